@@ -2,10 +2,12 @@
 """Fills the English and Portuguese .ts files from the phrase table.
 
 The phrase table src/resources/translations/phrases.tsv holds one source text
-per line with its English and Portuguese wording, tab-separated. Run
-`lupdate` first (see README), then this script; it sets every translation
-that the table knows and leaves the others untranslated
-(--verbose lists them).
+per line with its English and Portuguese wording, tab-separated. A text the
+code looks up with a count (tr(text, nullptr, n): a numerus message, "%n"
+in the text stands for the count) has its forms separated by "|", singular
+first: "%n line skipped|%n lines skipped". Run `lupdate` first (see README),
+then this script; it sets every translation that the table knows and leaves
+the others untranslated (--verbose lists them).
 """
 import csv
 import os
@@ -40,11 +42,22 @@ def fill(name, column, phrases):
     for message in tree.getroot().iter('message'):
         source = message.find('source').text or ''
         translation = message.find('translation')
-        if source in phrases:
-            translation.text = phrases[source][column]
-            translation.attrib.pop('type', None)
-        else:
+        if source not in phrases:
             missing.append(source)
+            continue
+        wording = phrases[source][column]
+        if message.get('numerus') == 'yes':
+            # One form for each numerusform lupdate made for the language;
+            # a wording without "|" serves for all of them.
+            slots = translation.findall('numerusform')
+            forms = wording.split('|')
+            if len(forms) != 1 and len(forms) != len(slots):
+                sys.exit('%s: %r has %d forms, the language has %d' % (name, source, len(forms), len(slots)))
+            for i, slot in enumerate(slots):
+                slot.text = forms[min(i, len(forms) - 1)]
+        else:
+            translation.text = wording
+        translation.attrib.pop('type', None)
     tree.write(path, encoding='utf-8', xml_declaration=True)
     return missing
 

@@ -6,6 +6,7 @@
 #include "clock.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -18,15 +19,18 @@
 namespace {
 QtMessageHandler previousMessageHandler = nullptr;
 
-// Whether `path` leads to a pipe (or a socket): the log is never opened there.
-bool isPipe(const QString &path)
+// Whether `path` leads (through links, too) to something that is there and
+// is no regular file: a pipe, a socket, a device, a folder. The log is
+// never opened there: a pipe nobody reads would hold the program, and a
+// device or a terminal is no place for the records.
+bool isNoFile(const QString &path)
 {
 #ifdef Q_OS_UNIX
     struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 #else
-    Q_UNUSED(path)
-    return false;
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
 #endif
 }
 
@@ -37,7 +41,7 @@ struct OpenLog
     QMutex mutex;
     QFile file;
     bool failing = false; // the last record did not reach the disk
-    bool refused = false;  // the log's name stands for a pipe (said once)
+    bool refused = false;  // the log's name stands for no regular file (said once)
     // What the system said when the file could not be opened or written,
     // told in the operator's words when asked.
     bool troubled = false;
@@ -108,9 +112,9 @@ bool truncateLog()
     log.file.setFileName(logFileName());
     log.failing = false;
     log.troubled = false;
-    // A pipe there is not the log: never opened (nobody may read it, and
-    // the program would wait for a reader).
-    if (isPipe(log.file.fileName()))
+    // What stands there and is no regular file is not the log: never
+    // opened, nor emptied.
+    if (isNoFile(log.file.fileName()))
         return false;
     if (log.file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return true;
@@ -123,7 +127,7 @@ QString writeProblem()
     OpenLog &log = openLog();
     QMutexLocker lock(&log.mutex);
     const QString name = log.file.fileName().isEmpty() ? logFileName() : log.file.fileName();
-    if (isPipe(name))
+    if (isNoFile(name))
         return filewrite::notAFile(name);
     if (!log.troubled)
         return QString();
@@ -152,14 +156,15 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
         QMutexLocker lock(&log.mutex);
         if (!log.file.isOpen()) {
             log.file.setFileName(messagelog::logFileName());
-            // A pipe there is not the log: said once on the console, never
-            // opened (the program would wait for a reader).
-            const bool refused = isPipe(log.file.fileName());
+            // What stands there and is no regular file is not the log:
+            // said once on the console, never opened.
+            const bool refused = isNoFile(log.file.fileName());
             if (!refused) {
                 if (!log.file.open(QIODevice::WriteOnly | QIODevice::Append) && !log.troubled)
                     log.failed(0);
             } else if (!log.refused) {
-                fprintf(stderr, "log %s not written: it is a pipe, not a file\n", qPrintable(log.file.fileName()));
+                fprintf(stderr, "log %s not written: it is no regular file (a pipe, a device, a folder)\n",
+                        qPrintable(log.file.fileName()));
             }
             log.refused = refused;
         }

@@ -19,7 +19,7 @@ QString progressLabel(int done, int total, const QString &action, const QString 
             if (QStringLiteral("已") + action == QString::fromUtf8(known))
                 word = QCoreApplication::translate("progress", known);
         }
-        return QCoreApplication::translate("progress", "%1:%2 / %3 条").arg(word).arg(done).arg(total);
+        return QCoreApplication::translate("progress", "%1:%2 / %n 条", nullptr, total).arg(word).arg(done);
     }
     return QStringLiteral("已") + action + QString::number(done) + QStringLiteral(" 条,共有数据：")
            + QString::number(total) + QStringLiteral(" 条");

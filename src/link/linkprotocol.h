@@ -191,6 +191,13 @@ public:
     virtual void forgetExchange() = 0;
     // Adds this link's texts of the record being received.
     virtual void addRecordTexts(ReceivedRecord &record) const = 0;
+    // A record of a batch transfer is on its way: asked for and not yet
+    // received whole (nor given up).
+    virtual bool batchRecordOnItsWay() const = 0;
+    // The batch record on its way is not taken: what comes of it is
+    // dropped, nothing more of it is asked for, and nothing of it is
+    // stored (it stays on the instrument).
+    virtual void dropBatchRecordOnItsWay() = 0;
     // The link starts afresh (connect, disconnect).
     virtual void reset() {}
 

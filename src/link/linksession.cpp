@@ -410,6 +410,27 @@ void LinkSession::endBatch()
     stopNetBatch();
 }
 
+bool LinkSession::batchWindingDown() const
+{
+    if (m_batchRunning)
+        return false;
+    switch (mode()) {
+    case Mode::Serial:
+        return m_serialLink.batchRecordOnItsWay();
+    case Mode::Net:
+        return m_tcpLink.batchRecordOnItsWay() || (m_tcpLink.connected() && m_tcpLink.stopGoesNext());
+    case Mode::Other:
+        break;
+    }
+    return false;
+}
+
+void LinkSession::dropBatchRecordOnItsWay()
+{
+    m_serialLink.dropBatchRecordOnItsWay();
+    m_tcpLink.dropBatchRecordOnItsWay();
+}
+
 void LinkSession::weighingEnded()
 {
     m_state.weighing = false;

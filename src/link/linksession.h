@@ -188,6 +188,15 @@ public:
     // its transfer over TCP (stopNetBatch; also after a serial batch: a link
     // turned to TCP sends it first, as it always has).
     void endBatch();
+    // The transfer ended by the operator still has exchanges on the wire:
+    // its record on its way (asked for and not yet in whole), or over TCP
+    // the stop about to go out. The link goes on with them as the poll
+    // ticks; nothing more of the transfer is asked for.
+    bool batchWindingDown() const;
+    // The record of the ended transfer on its way is not taken (the batch
+    // dialog closed): what comes of it is dropped, its rest is not asked
+    // for, and nothing of it is stored.
+    void dropBatchRecordOnItsWay();
     // The instrument's weighing is over as far as the link is concerned (the
     // link goes down now): a stop of PC control cancels at once instead of
     // waiting for the weighing to fail.

@@ -100,6 +100,9 @@ void SerialProtocol::write(const QByteArray &bytes)
     m_pcControlAwaited = pcControlRequest;
     m_host.watch().await(bytes);
     m_recordRequest = isRecordRequest(bytes) ? bytes : QByteArray();
+    // Nothing of a record dropped is asked for any more.
+    if (m_recordRequest.isEmpty())
+        m_dropRecord = false;
 }
 
 void SerialProtocol::writeCommand(const char *frameText)
@@ -371,10 +374,20 @@ void SerialProtocol::answerFrame(const SerialFrame &frame, FrameKind kind, const
     case FrameKind::WholeBody:
     case FrameKind::Segment:
     case FrameKind::ChannelImpedance:
-        takeRecordPart(frame, kind);
-        break;
     case FrameKind::SegmentImpedance:
-        takeLastRecordPart(frame);
+        if (m_dropRecord) {
+            // The record on its way is not taken: it stays on the
+            // instrument (not ended with "next record"), and the state is
+            // asked for in place of its next part.
+            qDebug() << "批量记录已放弃, 不保存, 不再请求其余部分";
+            m_dropRecord = false;
+            forgetRecord();
+            writeCommand(global::cmd01);
+        } else if (kind == FrameKind::SegmentImpedance) {
+            takeLastRecordPart(frame);
+        } else {
+            takeRecordPart(frame, kind);
+        }
         break;
     case FrameKind::SoftwareVersion:
     case FrameKind::HardwareVersion:
@@ -759,9 +772,27 @@ void SerialProtocol::forgetRecord()
     m_recordParts = 0;
 }
 
+bool SerialProtocol::batchRecordOnItsWay() const
+{
+    if (!connected())
+        return false;
+    const bool partAsked = !m_recordRequest.isEmpty() && quint8(m_recordRequest.at(2)) != 0x0D;
+    return partAsked || m_recordParts != 0;
+}
+
+void SerialProtocol::dropBatchRecordOnItsWay()
+{
+    if (!batchRecordOnItsWay())
+        return;
+    qDebug() << "批量记录不再接收: what comes of the record on its way is dropped";
+    m_dropRecord = true;
+    forgetRecord();
+}
+
 void SerialProtocol::forgetExchange()
 {
     forgetRecord();
+    m_dropRecord = false;
     m_lastDataFrame.clear();
     m_recordRequest.clear();
     m_pcControlAwaited = false;
@@ -772,6 +803,7 @@ void SerialProtocol::clearReceived()
     m_lastDataFrame.clear();
     m_recordRequest.clear();
     m_pcControlAwaited = false;
+    m_dropRecord = false;
     m_cutter.clear();
     forgetRecord();
 }

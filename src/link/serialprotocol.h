@@ -65,6 +65,10 @@ public:
     void forgetRecord() override;
     void forgetExchange() override;
     void addRecordTexts(ReceivedRecord &record) const override;
+    // A part of a record (05 to 09) asked for and not yet answered, or some
+    // of its parts in and the rest still to come.
+    bool batchRecordOnItsWay() const override;
+    void dropBatchRecordOnItsWay() override;
 
     // Writes bytes (a command frame or the person frame) and awaits their
     // answer like every command of the link. A closed port takes nothing.
@@ -116,6 +120,9 @@ private:
     // always, but the request stays awaited: asked again, and the
     // operator told when it is never granted.
     bool m_pcControlAwaited = false;
+    // The record on its way is dropped when its next part comes: nothing of
+    // it is stored and nothing more of it asked for.
+    bool m_dropRecord = false;
     // A state reply (which names the model) came since the link opened the
     // port: only then is a record taken.
     bool m_stateHeard = true;

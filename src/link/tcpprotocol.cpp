@@ -865,6 +865,8 @@ void TcpProtocol::handle()
 void TcpProtocol::answerReply(const NetReply &reply)
 {
     QString &status = m_host.state().statusText;
+    if (droppedRecordPart(reply))
+        return;
     switch (reply.kind) {
     case NetReplyKind::PcCtrlOk:
         answerPcControlOk();
@@ -1260,6 +1262,47 @@ void TcpProtocol::forgetRecord()
 {
     m_wholeDataNet.clear();
     m_impDataNet.clear();
+    m_dropRecord = false;
+}
+
+bool TcpProtocol::batchRecordOnItsWay() const
+{
+    if (!connected())
+        return false;
+    const ReplyWatch &watch = m_host.watch();
+    const QByteArray word = watch.awaiting() ? watch.replyWord() : QByteArray();
+    if (word == "MYDATA#")
+        return m_resultAskedInBatch;
+    return (word == "MYDZKD#" || !m_wholeDataNet.isEmpty()) && m_recordInBatch;
+}
+
+void TcpProtocol::dropBatchRecordOnItsWay()
+{
+    if (!batchRecordOnItsWay())
+        return;
+    qDebug() << "批量记录不再接收: what comes of the record on its way is dropped";
+    m_dropRecord = true;
+    m_wholeDataNet.clear();
+    m_impDataNet.clear();
+    // Its impedances are not asked for, if that was the next command.
+    if (m_command.startsWith(QLatin1String(netGetImpedance)))
+        m_command = kStatus;
+}
+
+// A part of the batch record that is dropped came: the record is over, it
+// is not stored, and its rest is not asked for.
+bool TcpProtocol::droppedRecordPart(const NetReply &reply)
+{
+    if (!m_dropRecord || (reply.kind != NetReplyKind::Result && reply.kind != NetReplyKind::Impedance))
+        return false;
+    qDebug() << "批量记录已放弃, 不保存:" << (reply.kind == NetReplyKind::Result ? "MYDATA" : "MYDZKD");
+    m_dropRecord = false;
+    m_wholeDataNet.clear();
+    m_impDataNet.clear();
+    m_recordInBatch = false;
+    m_resultAskedInBatch = false;
+    m_command = kStatus;
+    return true;
 }
 
 void TcpProtocol::forgetExchange()

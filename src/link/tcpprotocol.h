@@ -58,6 +58,10 @@ public:
     void forgetExchange() override;
     void addRecordTexts(ReceivedRecord &record) const override;
     void reset() override;
+    // On a standing connection: a record asked for by the transfer
+    // ("BTDATA") whose result or impedances are still to come.
+    bool batchRecordOnItsWay() const override;
+    void dropBatchRecordOnItsWay() override;
 
     // Sends the next command (nextCommand(), or the one-shot operation
     // asked for: "CANCEL"/"PCCTRL") and awaits its answer; afterwards the
@@ -86,6 +90,8 @@ public:
     // the transfer still waiting is dropped, and PC control asked for
     // meanwhile follows it. Only a new transfer's request replaces it.
     void requestStopBatch();
+    // The stop of a transfer is owed and goes out with the next command.
+    bool stopGoesNext() const { return stopMayGo(); }
     // A batch transfer starts with `command` ("BATCHD#..."): while the
     // instrument's model is not known it is asked for first ("GETTYP"), so
     // no record of the transfer is stored without it.
@@ -144,6 +150,7 @@ private:
     QString modelRequest() const;
     void handleBatchReply(const NetReply &reply);
     void receiveResult(const NetReply &reply);
+    bool droppedRecordPart(const NetReply &reply);
     bool receiveImpedance(const NetReply &reply);
     QString takeRepliesBeforeClose();
     void connectionLost(const QString &unsent);
@@ -207,6 +214,9 @@ private:
     QString m_afterModel;
     bool m_stopOwed = false; // "STOPBA" is to go out (requestStopBatch)
     bool m_recordInBatch = false;
+    // The batch record on its way is dropped when it comes (its result or
+    // its impedances), and nothing more of it is asked for.
+    bool m_dropRecord = false;
     // Seconds are counted on the program's clock as whole seconds since the
     // epoch, so the count goes on across midnight; any change of the second
     // (also a clock set back) counts as a new one.

@@ -125,7 +125,11 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
     // program could read, so a reply that came while the program held its
     // sockets is read before a beat counts it as missing.
     m_pollTimer->setSingleShot(false);
-    connect(m_pollTimer, &readingclock::ReadingTimer::timeout, this, [this] { m_link->checkBCAState(); });
+    connect(m_pollTimer, &readingclock::ReadingTimer::timeout, this, [this] {
+        m_link->checkBCAState();
+        if (m_batchStopping)
+            checkStopDone();
+    });
     // The state of the TCP connection as it changes, in the status line and
     // in the link's flag.
     connect(&global::tcpClient(), &QAbstractSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
@@ -184,7 +188,7 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
     // the transfer was ended (broken off, the database damaged) does not
     // count as received.
     connect(m_flow, &MeasurementFlow::batchProgress, this, [this](int handled, int stored, int notStored) {
-        if (m_link->batchRunning())
+        if (m_link->batchRunning() || m_batchStopping)
             announceProgress(handled, stored, notStored);
     });
     // A damaged database file is told of once; from then on nothing is
@@ -330,8 +334,9 @@ void Station::receive(const QString &testID, const qxlink::ReceivedRecord &recor
         else
             m.siteReadFailure = error;
     }
+    // The record asked for before the operator's stop counts in the transfer.
     m.context = evaluation::contextFromGlobals(testID, m_siteId, m_link->deviceType(), m_link->pcControl(),
-                                               m_link->batchRunning());
+                                               m_link->batchRunning() || m_batchStopping);
     if (m.context.pcControl && m_pcPerson)
         m.lockedPerson = m_pcPerson->locked;
     m.picture = pictureSettings();
@@ -537,10 +542,62 @@ void Station::endBatch()
     stopPolling();
 }
 
+void Station::stopBatch()
+{
+    if (!m_link->batchRunning()) {
+        qDebug() << "stop: no batch transfer runs";
+        return;
+    }
+    qDebug() << "the operator stops the batch transfer";
+    m_batchUnderWay = false;
+    m_link->endBatch();
+    m_batchStopping = true;
+    if (m_link->batchWindingDown()) {
+        // The record asked for comes (stored and counted), and the stop
+        // goes out: the poll ticks go on for them.
+        const BatchCounts counts = batchCounts();
+        qDebug() << "batch stopping: the record on its way is received first";
+        emit batchStopping(counts.handled, counts.stored, counts.notStored);
+        startPolling();
+    }
+    checkStopDone();
+}
+
+void Station::checkStopDone()
+{
+    if (!m_batchStopping || m_link->batchWindingDown())
+        return;
+    m_batchStopping = false;
+    batchOver();
+    stopPolling();
+    const BatchCounts counts = batchCounts();
+    qDebug() << "batch stopped by the operator: handled" << counts.handled << "stored" << counts.stored
+             << "not stored" << counts.notStored;
+    emit batchStopped(counts.handled, counts.stored, counts.notStored);
+}
+
+void Station::leaveBatch()
+{
+    if (!m_link->batchRunning() && !m_batchStopping)
+        return;
+    qDebug() << "batch dialog closed: the transfer ends where it stands";
+    if (m_link->batchRunning()) {
+        endBatch();
+    } else {
+        // Stopping: its polling ends as the transfer's does.
+        m_batchStopping = false;
+        batchOver();
+        stopPolling();
+    }
+    if (m_link->batchWindingDown()) {
+        qDebug() << "the record on its way is not taken";
+        m_link->dropBatchRecordOnItsWay();
+    }
+}
+
 void Station::closeBatch()
 {
-    if (m_link->batchRunning())
-        endBatch();
+    leaveBatch();
     resumePolling();
 }
 
@@ -605,7 +662,7 @@ void Station::forgetReceived() { m_link->clearReceived(); }
 void Station::weighingEnded() { m_link->weighingEnded(); }
 bool Station::linkOpen() const { return m_link->linkOpen(); }
 bool Station::pcControl() const { return m_link->pcControl(); }
-bool Station::batchRunning() const { return m_link->batchRunning(); }
+bool Station::batchRunning() const { return m_link->batchRunning() || m_batchStopping; }
 QString Station::instrumentModel() const { return m_link->deviceType(); }
 
 bool Station::instrumentReachable() const

@@ -104,6 +104,7 @@ public:
     // What the link stands at now.
     bool linkOpen() const;
     bool pcControl() const;
+    // A batch transfer runs, or is stopping (its last record on its way).
     bool batchRunning() const;
     // The model of the instrument on the link now open, as it named itself
     // (empty until it has); the station is its one keeper.
@@ -132,17 +133,26 @@ public:
 
     // ---- a batch transfer ----
     // Prepared (counts back to nothing), the records asked for (serial: the
-    // instrument's query), begun with the batch command (TCP), ended (by the
-    // operator; the station ends it itself when its count is reached, the
-    // link is lost or the database is damaged).
+    // instrument's query), begun with the batch command (TCP), ended (the
+    // station ends it itself when its count is reached, the link is lost or
+    // the database is damaged).
     void prepareBatch();
     void requestBatchRecords();
     void beginBatch(const QString &netCommand);
     void endBatch();
-    // The batch is done with (its dialog closed): a transfer still running
-    // ends, and polling goes on when the link mode is automatic and the
-    // link stands as the operator left it (a TCP link being made anew
-    // included).
+    // The operator's stop ("停止"): nothing more is asked for at once. A
+    // record asked for before the stop is still received, stored and
+    // counted (batchStopping() meanwhile), and over TCP the instrument is
+    // told to stop; then batchStopped() gives the counts and polling stops.
+    void stopBatch();
+    // The batch dialog goes: a transfer still running or stopping ends
+    // where it stands, and the record on its way is not taken (nothing is
+    // stored once the dialog that counts it is gone; the record stays on the
+    // instrument for the next transfer).
+    void leaveBatch();
+    // The batch is done with (its dialog closed): leaveBatch(), and polling
+    // goes on when the link mode is automatic and the link stands as the
+    // operator left it (a TCP link being made anew included).
     void closeBatch();
     // A batch was asked for on a link that is not there: the instrument is
     // told to stop once it is.
@@ -268,6 +278,11 @@ signals:
     void batchProgress(int handled, int stored, int notStored);
     // The batch transfer received everything: the station ends it now.
     void batchFinished(int handled, int stored, int notStored);
+    // The operator's stop is taken: the record on its way is still to come.
+    void batchStopping(int handled, int stored, int notStored);
+    // The operator's stop is done: nothing of the transfer is on its way,
+    // and the counts are final.
+    void batchStopped(int handled, int stored, int notStored);
     // A batch transfer could not go on: `reason`, and the counts.
     void batchInterrupted(const QString &reason, int handled, int stored, int notStored);
     // The database file is damaged (told once); `batchStopped`: a running
@@ -316,6 +331,9 @@ private:
     // automatic and the link stands as the operator left it.
     void resumePolling();
     void batchOver();
+    // The operator's stop is done once nothing of the transfer is on the
+    // wire any more.
+    void checkStopDone();
     void onDatabaseDamaged(const QString &detail);
     void readByHand();
 
@@ -335,6 +353,7 @@ private:
     int m_remoteLoginTimeoutSeconds = 5;
     int m_exitWaitMs = 10000;
     bool m_batchUnderWay = false; // begun and not yet ended
+    bool m_batchStopping = false; // stopped by the operator, its last exchanges on the wire
     bool m_lentToHand = false;
 };
 

@@ -37,6 +37,15 @@ QString header()
     return tr("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注,出生月,出生日");
 }
 
+QStringList knownHeaders()
+{
+    return {QStringLiteral("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注,出生月,出生日"),
+            QStringLiteral("Site ID,Number,Name,Sex,Birth year,Height(cm),Phone, Note,Birth month,Birth day"),
+            QStringLiteral("ID da unidade,Número,Nome,Sexo,Ano de nasc.,Altura(cm),Telefone, Observação,Mês de nasc.,"
+                           "Dia de nasc."),
+            header(), QStringLiteral("UUID,UID,Name,Sex,BirthYear,Height,Phone,Note,BirthMonth,BirthDay")};
+}
+
 ExportResult exportPersons(QIODevice &out, const Progress &progress)
 {
     ExportResult result;
@@ -159,7 +168,7 @@ QVector<FileLine> readPersonFile(const QByteArray &file, const QDate &today)
         const FileLine read = readPersonRecord(record, today);
         if (header) {
             header = false;
-            if (csvtext::isCaption(record, read.problem.isEmpty()))
+            if (csvtext::isCaption(record, knownHeaders()))
                 continue;
         }
         out << read;
@@ -200,12 +209,11 @@ ImportResult importPersons(QIODevice &in, const textencoding::Encoding &encoding
         FileLine read = readPersonRecord(record, today);
         if (header) {
             header = false;
-            // The header never reads as a person; a file without one
-            // begins with a person.
-            if (csvtext::isCaption(record, read.problem.isEmpty()))
+            // A file without a header begins with a record: taken, or
+            // counted and listed, like every other.
+            if (csvtext::isCaption(record, knownHeaders()))
                 continue;
-            if (record.problem == csvtext::Record::Problem::None)
-                qDebug() << "person file without a header: its first line is a person";
+            qDebug() << "person file without a header: its first line is a record";
             ++total;
         }
         if (read.problem.isEmpty() && !record.ended && !takeLast)

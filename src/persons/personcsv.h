@@ -26,6 +26,11 @@ namespace personcsv {
 // Header of the file ("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注,出生月,出生日",
 // translated).
 QString header();
+// The header lines a person file may begin with: the header in Chinese,
+// English and Portuguese (and in the UI language's wording now; the eight
+// names of earlier versions are its beginning), and the register's column
+// names (a spreadsheet's caption).
+QStringList knownHeaders();
 
 // Called after each row with (done, total); returns false to stop.
 using Progress = std::function<bool(int done, int total)>;
@@ -79,8 +84,8 @@ struct FileLine
 FileLine readPersonRecord(const csvtext::Record &record, const QDate &today);
 // Reads a whole person file's bytes (in the encoding their byte-order mark
 // names, else UTF-8) without storing anything: every record after the
-// header in file order (the first record too when it is a person: a file
-// without a header).
+// header in file order (the first record too when it is no header
+// (knownHeaders()): a file without one).
 QVector<FileLine> readPersonFile(const QByteArray &file, const QDate &today);
 
 // Adds the persons of a person file read from `in` in `encoding`, a piece

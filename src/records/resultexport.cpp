@@ -151,6 +151,66 @@ QString exportHeader()
     return QCoreApplication::translate("resultdlg", kHeader);
 }
 
+QStringList knownCaptions()
+{
+    // The header as the English and the Portuguese program write it (their
+    // translations of kHeader).
+    static const char *const english =
+        "Test ID,Device model,Site ID,User number,Name,Sex,Date of birth,Height(cm),Test date,Fat(kg),"
+        "Bone(kg),Protein(kg),Total water(kg),ICW(kg),ECW(kg),Muscle(kg),Lean body mass(kg),Weight(kg),"
+        "Target weight(kg),Weight control(kg),Fat control(kg),Muscle control(kg),Body fat(%),"
+        "Skeletal muscle(kg),BMI,Waist-hip ratio,BMR(kcal),Edema index,Visceral fat index%,Body age,"
+        "Health score,Body type,Fatty liver risk%,Trunk fat(kg),Left arm fat(kg),Right arm fat(kg),"
+        "Left leg fat(kg),Right leg fat(kg),Trunk muscle(kg),Left arm muscle(kg),Right arm muscle(kg),"
+        "Left leg muscle(kg),Right leg muscle(kg),Trunk bone(kg),Left arm bone(kg),Right arm bone(kg),"
+        "Left leg bone(kg),Right leg bone(kg),Trunk lean mass(kg),Left arm lean mass(kg),"
+        "Right arm lean mass(kg),Left leg lean mass(kg),Right leg lean mass(kg),Trunk water(kg),"
+        "Left arm water(kg),Right arm water(kg),Left leg water(kg),Right leg water(kg),Trunk ICW(kg),"
+        "Left arm ICW(kg),Right arm ICW(kg),Left leg ICW(kg),Right leg ICW(kg),Trunk ECW(kg),"
+        "Left arm ECW(kg),Right arm ECW(kg),Left leg ECW(kg),Right leg ECW(kg),Trunk edema index,"
+        "Left arm edema index,Right arm edema index,Left leg edema index,Right leg edema index,RA5,LA5,TR5,"
+        "LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,RL250,RA500,"
+        "LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,T50KCH3,T50KCH4,"
+        "T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,T250KCH2,T250KCH3,"
+        "T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,ASMI,"
+        "Excess water OH,Dry weight DW,Physician,Weight max(kg),Weight min(kg),Total water max(kg),"
+        "Total water min(kg),ICW max(kg),ICW min(kg),ECW max(kg),ECW min(kg),Edema index max,Edema index min,"
+        "Protein max(kg),Protein min(kg),Bone max(kg),Bone min(kg),Fat max(kg),Fat min(kg),Body fat max(%),"
+        "Body fat min(%),Muscle max(kg),Muscle min(kg),Skeletal muscle max(kg),Skeletal muscle min(kg),"
+        "BMI max,BMI min,Waist-hip ratio max,Waist-hip ratio min,Diagnosis,Subcutaneous fat(kg),Birth month,"
+        "Birth day";
+    static const char *const portuguese =
+        "ID do teste,Modelo do aparelho,ID da unidade,Número do usuário,Nome,Sexo,Data de nascimento,"
+        "Altura(cm),Data do teste,Gordura(kg),Osso(kg),Proteína(kg),Água total(kg),ICW(kg),ECW(kg),"
+        "Músculo(kg),Massa magra(kg),Peso(kg),Peso ideal(kg),Controle de peso(kg),Controle de gordura(kg),"
+        "Controle muscular(kg),Gordura corporal(%),Músculo esquelético(kg),IMC,Relação cintura-quadril,"
+        "TMB(kcal),Índice de edema,Índice de gordura visceral%,Idade corporal,Pontuação de saúde,"
+        "Tipo corporal,Risco de fígado gorduroso%,Gordura do tronco(kg),Gordura do braço esquerdo(kg),"
+        "Gordura do braço direito(kg),Gordura da perna esquerda(kg),Gordura da perna direita(kg),"
+        "Músculo do tronco(kg),Músculo do braço esquerdo(kg),Músculo do braço direito(kg),"
+        "Músculo da perna esquerda(kg),Músculo da perna direita(kg),Osso do tronco(kg),"
+        "Osso do braço esquerdo(kg),Osso do braço direito(kg),Osso da perna esquerda(kg),"
+        "Osso da perna direita(kg),Massa magra do tronco(kg),Massa magra do braço esquerdo(kg),"
+        "Massa magra do braço direito(kg),Massa magra da perna esquerda(kg),Massa magra da perna direita(kg),"
+        "Água do tronco(kg),Água do braço esquerdo(kg),Água do braço direito(kg),Água da perna esquerda(kg),"
+        "Água da perna direita(kg),ICW do tronco(kg),ICW do braço esquerdo(kg),ICW do braço direito(kg),"
+        "ICW da perna esquerda(kg),ICW da perna direita(kg),ECW do tronco(kg),ECW do braço esquerdo(kg),"
+        "ECW do braço direito(kg),ECW da perna esquerda(kg),ECW da perna direita(kg),Edema do tronco,"
+        "Edema do braço esquerdo,Edema do braço direito,Edema da perna esquerda,Edema da perna direita,RA5,"
+        "LA5,TR5,LL5,RL5,RA50,LA50,TR50,LL50,RL50,RA100,LA100,TR100,LL100,RL100,RA250,LA250,TR250,LL250,"
+        "RL250,RA500,LA500,TR500,LL500,RL500,T5KCH1,T5KCH2,T5KCH3,T5KCH4,T5KCH5,T5KCH6,T50KCH1,T50KCH2,"
+        "T50KCH3,T50KCH4,T50KCH5,T50KCH6,T100KCH1,T100KCH2,T100KCH3,T100KCH4,T100KCH5,T100KCH6,T250KCH1,"
+        "T250KCH2,T250KCH3,T250KCH4,T250KCH5,T250KCH6,T500KCH1,T500KCH2,T500KCH3,T500KCH4,T500KCH5,T500KCH6,"
+        "ASMI,Excesso de água OH,Peso seco DW,Médico,Peso máx(kg),Peso mín(kg),Água total máx(kg),"
+        "Água total mín(kg),ICW máx(kg),ICW mín(kg),ECW máx(kg),ECW mín(kg),Índice de edema máx,"
+        "Índice de edema mín,Proteína máx(kg),Proteína mín(kg),Osso máx(kg),Osso mín(kg),Gordura máx(kg),"
+        "Gordura mín(kg),Gordura corporal máx(%),Gordura corporal mín(%),Músculo máx(kg),Músculo mín(kg),"
+        "Músculo esquelético máx(kg),Músculo esquelético mín(kg),IMC máx,IMC mín,Relação cintura-quadril máx,"
+        "Relação cintura-quadril mín,Diagnóstico,Gordura subcutânea(kg),Mês de nascimento,Dia de nascimento";
+    return {QString::fromUtf8(kHeader), QString::fromUtf8(english), QString::fromUtf8(portuguese), exportHeader(),
+            exportColumns().join(QLatin1Char(','))};
+}
+
 QByteArray exportLine(const QStringList &values)
 {
     QString line;

@@ -28,6 +28,11 @@ const QVector<storage::ResultColumn> &exportedColumns();
 const QStringList &exportColumns();
 // The header line (translated, without its line end).
 QString exportHeader();
+// The caption lines a result file may begin with: the header in Chinese,
+// English and Portuguese (and in the UI language's wording now), and the
+// column names (a spreadsheet's caption). A file of the import layout
+// without the last fields has a caption that ends early.
+QStringList knownCaptions();
 // One result line (with its line end) for `values` in exportColumns()
 // order.
 QByteArray exportLine(const QStringList &values);

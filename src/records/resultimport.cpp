@@ -488,13 +488,10 @@ ImportOutcome importResults(QIODevice &in, const textencoding::Encoding &encodin
     while (reader.next(&record)) {
         if (caption) {
             caption = false;
-            // The caption line is never read as a result; a file without
-            // one begins with a result line, whose first field is a TestID
-            // (a caption's never is).
-            QString first = record.fields.value(0);
-            if (first.startsWith(QLatin1String("TestID:")))
-                first.remove(0, 7);
-            if (csvtext::isCaption(record, testids::timeOf(first).has_value()))
+            // The caption line is never read as a result. A file without
+            // one begins with a result line, stored, or counted and listed
+            // when it is refused, like every other line.
+            if (csvtext::isCaption(record, knownCaptions()))
                 continue;
             if (record.problem == csvtext::Record::Problem::None)
                 qDebug() << "result file without a caption line: its first line is a result";

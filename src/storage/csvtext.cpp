@@ -8,9 +8,28 @@
 
 namespace csvtext {
 
-bool isCaption(const Record &record, bool readsAsData)
+bool isCaption(const Record &record, const QStringList &captions)
 {
-    return record.problem == Record::Problem::None && !readsAsData;
+    if (record.problem != Record::Problem::None)
+        return false;
+    QStringList names;
+    for (const QString &field : record.fields)
+        names << field.trimmed();
+    while (!names.isEmpty() && names.last().isEmpty())
+        names.removeLast();
+    if (names.isEmpty())
+        return false;
+    for (const QString &caption : captions) {
+        const QStringList known = splitLine(caption);
+        if (names.size() > known.size())
+            continue;
+        bool same = true;
+        for (int i = 0; i < names.size() && same; ++i)
+            same = names.at(i).compare(known.at(i).trimmed(), Qt::CaseInsensitive) == 0;
+        if (same)
+            return true;
+    }
+    return false;
 }
 
 QString problemText(const Record &record)
@@ -70,7 +89,7 @@ QString unendedSkippedText()
 
 QString fieldCountText(int count)
 {
-    return QCoreApplication::translate("csvtext", "这一行有%1个字段，不合文件的格式").arg(count);
+    return QCoreApplication::translate("csvtext", "这一行有%n个字段，不合文件的格式", nullptr, count);
 }
 
 QStringList lines(const QString &text)

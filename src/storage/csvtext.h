@@ -66,10 +66,14 @@ QString unendedSkippedText();
 QString problemText(const Record &record);
 
 // Whether a file's first record is its caption line: one that was read
-// (a first line too long, with a NUL or not text in the encoding is no
-// caption: it is counted and listed like any line that is not read) and
-// does not read as data (`readsAsData`: a person, a food, a result).
-bool isCaption(const Record &record, bool readsAsData);
+// whole and whose fields are, in order, the leading field names of one of
+// `captions` (the program's captions of that file in each of its
+// languages and earlier forms, each a line of names): blanks at the ends
+// of a name, letter case and "," after the last name aside. Any other
+// first line is a record like the others: read, and when it is not
+// taken, counted and listed with its line and reason (a first line too
+// long, with a NUL or not text in the encoding is no caption either).
+bool isCaption(const Record &record, const QStringList &captions);
 
 // Whether a record of `fields` has a field count that `fits`: as it
 // stands, or without a last field that holds nothing (a line ending in

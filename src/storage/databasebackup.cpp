@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -129,8 +130,8 @@ QString checkBackup(const QString &path, int least, int most, BackupResult *resu
                        || !(persons = rowCount(copy, "Person", &failure))) {
                 unreadable(failure);
             } else if (*results < least || *results > most) {
-                problem = QCoreApplication::translate("backup", "备份中的测试结果(%1 条)与数据库中的(%2 条)不一致")
-                              .arg(*results)
+                problem = QCoreApplication::translate("backup", "备份中的测试结果(%n 条)与数据库中的(%1 条)不一致", nullptr,
+                                                      *results)
                               .arg(most);
             } else if (!q.exec(QStringLiteral("PRAGMA journal_mode = DELETE"))) {
                 // One file, whatever the database's journal: a backup is
@@ -160,10 +161,29 @@ int lockWaitOf(const QString &options)
     return 5000; // the driver's own
 }
 
+// The passing name a backup writes its copy under (QTemporaryFile puts six
+// letters and digits in the place of the X's): "quenmoraxdb" + the time
+// stamp + "-" + six letters and digits + ".part".
+QString partTemplate(const QString &name)
+{
+    return name + QStringLiteral("-XXXXXX.part");
+}
+
+// Whether `fileName` is such a passing name, or SQLite's journal of one:
+// the backup's own, and nobody else's.
+bool isPartName(const QString &fileName)
+{
+    static const QRegularExpression own(
+        QRegularExpression::anchoredPattern(QStringLiteral("quenmoraxdb[0-9]{14}-[A-Za-z0-9]{6}\\.part(-journal)?")));
+    return own.match(fileName).hasMatch();
+}
+
 // A backup stopped half way (the program killed) leaves its passing file
 // and SQLite's journal of it. Each backup removes those of the folder that
 // no backup has written to for a while: one still being made (by a second
-// copy of the program) is written to all the time.
+// copy of the program) is written to all the time. Only its own names are
+// removed: a file another program or the operator put there stays, whatever
+// its name begins or ends with.
 void removeLeftParts(const QDir &folder)
 {
     const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
@@ -171,7 +191,7 @@ void removeLeftParts(const QDir &folder)
         folder.entryInfoList({QStringLiteral("quenmoraxdb*.part"), QStringLiteral("quenmoraxdb*.part-journal")},
                              QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &part : parts) {
-        if (part.isSymLink() || part.lastModified().toUTC() >= stale)
+        if (!isPartName(part.fileName()) || part.isSymLink() || part.lastModified().toUTC() >= stale)
             continue;
         qDebug() << "left by a backup stopped half way, removed:" << part.fileName();
         QFile::remove(part.absoluteFilePath());
@@ -206,7 +226,7 @@ BackupResult makeBackup(const QString &databaseFile, const QString &options, con
     } else {
         removeLeftParts(folder);
         // Written under a passing name, and named only once it is checked.
-        QTemporaryFile part(folder.filePath(name + QStringLiteral("-XXXXXX.part")));
+        QTemporaryFile part(folder.filePath(partTemplate(name)));
         part.setAutoRemove(false);
         if (!part.open()) {
             result.error = QCoreApplication::translate("backup", "无法写入 %1: %2")

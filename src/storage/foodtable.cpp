@@ -24,6 +24,16 @@ QString header()
     return QStringLiteral("食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注");
 }
 
+QStringList knownHeaders()
+{
+    return {header(),
+            QStringLiteral("Food,Category,Group,Subgroup,TCM nature,Avoid,Energy,Fat,Protein,Calcium,Note"),
+            QStringLiteral("Alimento,Categoria,Grupo,Subgrupo,Natureza (MTC),Evitar,Energia,Gordura,Proteína,Cálcio,"
+                           "Observação"),
+            QCoreApplication::translate("foodAdvice", "食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注"),
+            QStringLiteral("Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca,Note")};
+}
+
 namespace {
 
 // The shortest text that reads back as the same number ("1234567.25", not
@@ -101,9 +111,9 @@ Food readFood(const csvtext::Record &r, QString *reason)
 }
 
 // Reads the records one after the other into `parsed`: the first is the
-// header unless it reads as a food (a file without one; a header's
-// nutrient columns hold words), and a last record without a line end is
-// taken only when `takeUnended` says so.
+// header when it is one (knownHeaders(); a file without one begins with a
+// food), and a last record without a line end is taken only when
+// `takeUnended` says so.
 class Taker
 {
 public:
@@ -118,10 +128,9 @@ public:
         const Food food = readFood(r, &reason);
         if (m_header) {
             m_header = false;
-            if (csvtext::isCaption(r, reason.isEmpty()))
+            if (csvtext::isCaption(r, knownHeaders()))
                 return;
-            if (r.problem == csvtext::Record::Problem::None)
-                qDebug() << "food file without a header: its first line is a food";
+            qDebug() << "food file without a header: its first line is a record";
         }
         // A last line without a line end may have been cut inside its last
         // value, which leaves its field count whole: the operator decides.

@@ -40,6 +40,10 @@ namespace foodcsv {
 
 // The header as the program writes it (its own words, untranslated).
 QString header();
+// The header lines a food file may begin with: the header in Chinese,
+// English and Portuguese (as the diet planning dialog writes it in each
+// language), and the table's column names (a spreadsheet's caption).
+QStringList knownHeaders();
 
 // The whole file of `foods`, lines ending in "\r\n".
 QString write(const QVector<Food> &foods, const QString &header = foodcsv::header());
@@ -59,7 +63,8 @@ struct Parsed
 };
 
 // The foods of a file's text. The first record is the header and is never
-// taken, unless it reads as a food (a file without a header). A record is
+// taken when it is one of knownHeaders(); otherwise it is a record like the
+// others (a file without a header). A record is
 // skipped (and counted) when it is empty, has fewer than eleven fields, has
 // no name, or holds a nutrient value that is no number (an empty value is
 // 0); so is a last record without a line end unless `takeUnended` takes it

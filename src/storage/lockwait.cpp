@@ -2,6 +2,7 @@
 
 #include "readingclock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
@@ -238,6 +239,20 @@ void LockWait::holdWhile(const std::function<bool()> &busy, const std::function<
     }
     --m_inBusy;
     checkLater();
+}
+
+void LockWait::deliverHeldInput()
+{
+    if (instance().m_inBusy > 0)
+        return;
+    // The window system's queue is looked at when the event loop is woken
+    // (its input was put aside, nothing wakes it for that); twice, as the
+    // input read from it is handed to the windows at the next turn.
+    for (int i = 0; i < 2; ++i) {
+        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+            dispatcher->wakeUp();
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    }
 }
 
 void LockWait::pass()

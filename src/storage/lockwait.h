@@ -147,6 +147,15 @@ public:
     // start no statement. GUI thread only.
     void holdWhile(const std::function<bool()> &busy, const std::function<void()> &turn);
 
+    // Delivers now the operator's input held back during a hold that has
+    // ended: the clicks and keys wait in the window system's queue, and
+    // the next window to open modally (a hold's closing message) would
+    // take them from there only to refuse them to the window they were
+    // meant for (a stop clicked during a backup was lost so). Called once
+    // the hold's own modal windows are closed, before anything else opens
+    // one. GUI thread only; not inside a wait.
+    static void deliverHeldInput();
+
     // What the operator is told while a statement waits (UI language).
     static QString operatorText(qint64 waitedMs, int limitMs);
 

@@ -10,7 +10,13 @@
 
 #include <memory>
 
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 
 class TestMessageLog : public QObject
 {
@@ -23,6 +29,7 @@ private slots:
     void handlerAppendsRecordsAfterTruncation();
     void fatalRecordIsOnDiskBeforeTheProcessEnds();
     void logOnAFullDiskIsOpenedAgainOnceThereIsRoom();
+    void aLogNameThatIsNoFileIsLeftAlone_data();
     void aLogNameThatIsNoFileIsLeftAlone();
     void addressesAreLoggedWithoutPassword_data();
     void addressesAreLoggedWithoutPassword();
@@ -107,36 +114,70 @@ void TestMessageLog::handlerAppendsRecordsAfterTruncation()
     QCOMPARE(readFile(messagelog::logFileName()), expected);
 }
 
-// Where the log's name stands for a pipe or a folder, the log is never
-// opened there (a pipe nobody reads would hold the program at its first
-// record) nor emptied, and what stands there stays. (A device is written
-// to: /dev/full stands for a full disk below.)
+// Where the log's name stands for no regular file (a pipe, a folder, a
+// link to a device: here a terminal, whose other end shows what reached
+// it), the log is never opened there (a pipe nobody reads would hold the
+// program at its first record) nor emptied, and what stands there stays.
+void TestMessageLog::aLogNameThatIsNoFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to a device") << "device";
+}
+
 void TestMessageLog::aLogNameThatIsNoFileIsLeftAlone()
 {
-    for (const char *what : {"pipe", "folder"}) {
-        TempWorkDir dir;
-        QVERIFY(dir.isValid());
-        const QString name = messagelog::logFileName();
-        const bool pipe = QByteArray(what) == "pipe";
-        std::unique_ptr<FifoReader> reader;
-        if (pipe) {
-            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
-            reader = std::make_unique<FifoReader>(name);
-            QVERIFY(reader->isOpen());
-        } else {
-            QVERIFY(QDir().mkdir(name));
-        }
-        QVERIFY2(!messagelog::truncateLog(), what);
-        messagelog::install();
-        qDebug() << "not to the log";
-        qInstallMessageHandler(nullptr);
-        if (reader)
-            QVERIFY(reader->nothingWritten());
-        reader.reset();
-        struct stat st;
-        QCOMPARE(::lstat(QFile::encodeName(name).constData(), &st), 0);
-        QVERIFY2(pipe ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode), what);
+    QFETCH(QString, what);
+    TempWorkDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = messagelog::logFileName();
+    std::unique_ptr<FifoReader> reader;
+    int terminal = -1;
+    const auto closeTerminal = qScopeGuard([&] {
+        if (terminal >= 0)
+            ::close(terminal);
+    });
+    if (what == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        reader = std::make_unique<FifoReader>(name);
+        QVERIFY(reader->isOpen());
+    } else if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(name));
+    } else {
+        // A pseudo-terminal: what is written to its device comes out at
+        // its other end, read here without waiting.
+        terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(terminal >= 0);
+        QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        struct termios raw;
+        QVERIFY(::tcgetattr(terminal, &raw) == 0);
+        ::cfmakeraw(&raw);
+        QVERIFY(::tcsetattr(terminal, TCSANOW, &raw) == 0);
+        const char *device = ::ptsname(terminal);
+        QVERIFY(device);
+        QVERIFY(QFile::link(QString::fromLocal8Bit(device), name));
     }
+    QVERIFY2(!messagelog::truncateLog(), qPrintable(what));
+    messagelog::install();
+    qDebug() << "not to the log";
+    qInstallMessageHandler(nullptr);
+    if (reader)
+        QVERIFY(reader->nothingWritten());
+    if (terminal >= 0) {
+        char got[256];
+        const ssize_t n = ::read(terminal, got, sizeof got);
+        QVERIFY2(n <= 0, QByteArray(got, int(qMax<ssize_t>(n, 0))).constData());
+    }
+    reader.reset();
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(name).constData(), &st), 0);
+    if (what == QLatin1String("pipe"))
+        QVERIFY(S_ISFIFO(st.st_mode));
+    else if (what == QLatin1String("folder"))
+        QVERIFY(S_ISDIR(st.st_mode));
+    else
+        QVERIFY(S_ISLNK(st.st_mode));
 }
 
 void TestMessageLog::fatalRecordIsOnDiskBeforeTheProcessEnds()
@@ -223,23 +264,27 @@ void TestMessageLog::identityNumbersAreMaskedInEveryRecord()
     QVERIFY2(log.contains(logged.toUtf8()), log.constData());
 }
 
-// A log on a disk that is full (/dev/full fails every write with "no
-// space"): the program goes on, and once the log can be written again
-// (here: a file of its own in the place of the full device) the next record
-// reaches it, on a line of its own.
+// A log on a disk that is full: the program goes on, and once the log can
+// be written again (room made on the disk) the next record reaches it, on a
+// line of its own.
 void TestMessageLog::logOnAFullDiskIsOpenedAgainOnceThereIsRoom()
 {
-    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
-        QSKIP("this system has no /dev/full, the device whose writes fail for want of room");
     TempWorkDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), messagelog::logFileName()));
+    QVERIFY(QDir().mkdir(QStringLiteral("disk")));
+    SmallDisk disk(dir.filePath(QStringLiteral("disk")), 64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.filePath(QStringLiteral("disk"))));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
     FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(9, 30, 12)));
     Clock::setInstance(&clock);
     QVERIFY(messagelog::truncateLog());
+    QVERIFY(disk.fill());
     messagelog::install();
     qDebug() << "lost on the full disk";
-    QVERIFY(QFile::remove(messagelog::logFileName()));
+    disk.free();
     qDebug() << "kept once there is room";
     qInstallMessageHandler(nullptr);
     Clock::setInstance(nullptr);

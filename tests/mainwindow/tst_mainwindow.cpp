@@ -61,28 +61,50 @@
 
 namespace {
 
-// Calls `painted` with each label painted anywhere in the program.
-class LabelPaints : public QObject
+// Tells each object of type T as it gets an event of `type`.
+template <typename T> class EventsOf : public QObject
 {
 public:
-    explicit LabelPaints(std::function<void(const QLabel *)> painted)
-        : m_painted(std::move(painted))
+    EventsOf(QEvent::Type type, std::function<void(const T *)> seen)
+        : m_type(type)
+        , m_seen(std::move(seen))
     {
         qApp->installEventFilter(this);
     }
-    ~LabelPaints() override { qApp->removeEventFilter(this); }
+    ~EventsOf() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            if (const auto *label = qobject_cast<const QLabel *>(watched))
-                m_painted(label);
+        if (event->type() == m_type)
+            if (const auto *object = qobject_cast<const T *>(watched))
+                m_seen(object);
         return false;
     }
 
 private:
-    std::function<void(const QLabel *)> m_painted;
+    QEvent::Type m_type;
+    std::function<void(const T *)> m_seen;
+};
+
+// Tells each label as it is painted.
+class LabelPaints : public EventsOf<QLabel>
+{
+public:
+    explicit LabelPaints(std::function<void(const QLabel *)> painted)
+        : EventsOf<QLabel>(QEvent::Paint, std::move(painted))
+    {
+    }
+};
+
+// Tells each progress dialog as it is shown.
+class ShownProgress : public EventsOf<QProgressDialog>
+{
+public:
+    explicit ShownProgress(std::function<void(const QProgressDialog *)> shown)
+        : EventsOf<QProgressDialog>(QEvent::Show, std::move(shown))
+    {
+    }
 };
 
 QStringList capturedMessages;
@@ -232,6 +254,8 @@ private slots:
     void localSearch_data();
     void localSearch();
     void backupTwiceInOneSecond();
+    void backupToldInTheProgramsLanguage_data();
+    void backupToldInTheProgramsLanguage();
     void backupRemovesWhatAStoppedOneLeft();
     void backupHoldsWhatTheDatabaseHolds_data();
     void backupHoldsWhatTheDatabaseHolds();
@@ -1259,9 +1283,71 @@ void TestMainWindow::backupTwiceInOneSecond()
     QDir::setCurrent(dir->path());
 }
 
+// The backup in English and Portuguese: its message counts what the backup
+// holds in the number's own form (one test result, one person), and the
+// Portuguese progress and message call it by one word.
+void TestMainWindow::backupToldInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<int>("count"); // results and persons in the database
+    QTest::addColumn<QString>("held");
+    const QString en = QStringLiteral("The backup holds %1 and passed its integrity check.");
+    const QString pt = QStringLiteral("O backup contém %1 e passou na verificação de integridade.");
+    QTest::newRow("English, one") << "English" << "tarnwick_en_CN.qm" << 1 << en.arg("1 test result and 1 person");
+    QTest::newRow("English, two") << "English" << "tarnwick_en_CN.qm" << 2 << en.arg("2 test results and 2 persons");
+    QTest::newRow("Portuguese, one") << "português" << "tarnwick_pt_CN.qm" << 1
+                                     << pt.arg(QStringLiteral("1 resultado de teste e 1 pessoa"));
+    QTest::newRow("Portuguese, two") << "português" << "tarnwick_pt_CN.qm" << 2
+                                     << pt.arg(QStringLiteral("2 resultados de teste e 2 pessoas"));
+}
+
+void TestMainWindow::backupToldInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, qm);
+    QFETCH(int, count);
+    QFETCH(QString, held);
+    for (int i = 1; i <= count; ++i) {
+        addPerson(QStringLiteral("P%1").arg(i), QStringLiteral("Ann"), QStringLiteral("女"), QDate(1980, 5, 12),
+                  QStringLiteral("160.0"));
+        addResult(QStringLiteral("2026120%1100000").arg(i), QStringLiteral("P%1").arg(i), QStringLiteral("Ann"),
+                  QStringLiteral("60"), "5");
+    }
+    QTranslator translator;
+    QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(qm)));
+    QCoreApplication::installTranslator(&translator);
+    global::language = language;
+    QDir(dir->path()).mkdir(QStringLiteral("run"));
+    QFile::copy(dir->filePath(QStringLiteral("quenmoraxdb.db")), dir->filePath(QStringLiteral("run/quenmoraxdb.db")));
+    QDir::setCurrent(dir->filePath(QStringLiteral("run")));
+    // What the progress says as it is shown, and while the copy is checked.
+    QStringList progressSaid{QCoreApplication::translate("MainWindow", "正在检查备份,请稍候...(%1 秒)")};
+    {
+        ShownProgress shown([&progressSaid](const QProgressDialog *progress) {
+            progressSaid << progress->windowTitle() + QLatin1Char('|') + progress->labelText();
+        });
+        MainWindow w;
+        w.backupAction->trigger();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(progressSaid.size(), 2);
+    QDir::setCurrent(dir->path());
+    QCOMPARE(notifier->messages.size(), 1);
+    const Notifier::Message &told = notifier->messages.first();
+    QVERIFY2(told.text.endsWith(QLatin1Char('\n') + held), qPrintable(told.text));
+    if (language == QStringLiteral("português")) {
+        // One word for one thing: "backup", never "cópia de segurança".
+        for (const QString &said : progressSaid + QStringList{told.title, told.text})
+            QVERIFY2(said.contains(QStringLiteral("backup"), Qt::CaseInsensitive) && !said.contains(QStringLiteral("cópia")),
+                     qPrintable(said));
+    }
+}
+
 // A backup stopped half way (the program killed) leaves its passing file
 // and SQLite's journal of it; the next backup removes them, and leaves a
-// part another copy of the program is writing now, and files not its own.
+// part another copy of the program is writing now, and files not its own,
+// however old, also those whose names begin and end as a backup's part.
 void TestMainWindow::backupRemovesWhatAStoppedOneLeft()
 {
     QDir(dir->path()).mkdir(QStringLiteral("run"));
@@ -1271,11 +1357,14 @@ void TestMainWindow::backupRemovesWhatAStoppedOneLeft()
     QVERIFY(QDir().mkpath(backups.path()));
     const QStringList left{QStringLiteral("quenmoraxdb20261201080000-a1B2c3.part"),
                            QStringLiteral("quenmoraxdb20261201080000-a1B2c3.part-journal")};
-    const QStringList kept{QStringLiteral("quenmoraxdb20261208095959-x9Y8z7.part"), QStringLiteral("notes.part")};
+    const QStringList kept{QStringLiteral("quenmoraxdb20261208095959-x9Y8z7.part"), QStringLiteral("notes.part"),
+                           QStringLiteral("quenmoraxdb-mine.part"), QStringLiteral("quenmoraxdb20261201080000.part"),
+                           QStringLiteral("quenmoraxdb_copy.part-journal"),
+                           QStringLiteral("quenmoraxdb20261201080000-a1B2c3-old.part")};
     for (const QString &name : left + kept) {
         QFile file(backups.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'p')) == 4096 && file.flush());
-        if (left.contains(name) || name == kept.last())
+        if (name != kept.first())
             QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
                                      QFileDevice::FileModificationTime));
     }

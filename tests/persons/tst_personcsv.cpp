@@ -166,7 +166,7 @@ void TestPersonCsv::notesWithLineBreaksComeBackWhole()
     QCOMPARE(persons(), before);
 
     // A bad line after a note of three lines is told by its own line.
-    const QByteArray text = "h\n"
+    const QByteArray text = personcsv::header().toUtf8() + "\n"
                             "s,No.M1,Ann,女,1980,160.0,,\"one\ntwo\nthree\",\n" // lines 2-4
                             "s,No.M2,Bo,男,abcd,170.0,,,\n";                      // line 5
     QVERIFY(QSqlQuery().exec(QStringLiteral("delete from Person")));
@@ -247,7 +247,7 @@ void TestPersonCsv::importRules()
 
 void TestPersonCsv::cancelKeepsWhatWasAdded()
 {
-    QByteArray file = "h\n";
+    QByteArray file = personcsv::header().toUtf8() + "\n";
     for (int i = 0; i < 10; ++i)
         file += "s,No." + QByteArray::number(i) + ",P,男,1980,170.0,,,\n";
     const personcsv::ImportResult r = personcsv::importPersons(file, [](int done, int total) {
@@ -326,7 +326,8 @@ void TestPersonCsv::encodings_data()
     QTest::newRow("UTF-16BE with its mark") << QByteArray("\xFE\xFF") + in("UTF-16BE") << QByteArray() << both << 0;
     QTest::newRow("GB18030 picked") << in("GB18030") << QByteArray("GB18030") << both << 0;
     // Windows-1252 has no Chinese: that line cannot have been written in it.
-    QByteArray western = QByteArray("h\r\n") + "s,No.2,Jos\xe9 M\xfcller,male,1971,176.0,,,\r\n";
+    QByteArray western = QByteArray("UUID,UID,Name,Sex,BirthYear,Height,Phone,Note\r\n")
+                         + "s,No.2,Jos\xe9 M\xfcller,male,1971,176.0,,,\r\n";
     QTest::newRow("Windows-1252 picked") << western << QByteArray("windows-1252")
                                          << QStringList{"José Müller"} << 0;
     // The same read as GB18030: "\xe9," is no character there.

@@ -207,6 +207,8 @@ private slots:
     void ownExportWithOneLineRetyped();
     void progressShowsBeforeTheEncodingIsLookedFor_data();
     void progressShowsBeforeTheEncodingIsLookedFor();
+    void firstLineOfEachImport_data();
+    void firstLineOfEachImport();
 
 private:
     std::unique_ptr<ImportTestDay> day;
@@ -245,15 +247,16 @@ void TestImportFiles::files_data()
                                              << QStringLiteral("信息已导入成功\n读取 3 行,导入 2 条,已存在 0 条,跳过 1 行\n"
                                                                "第3行: 无法按文件的编码读取");
 
-    // What a spreadsheet writes on a Western PC, read as picked.
-    const QString western = fileText({jose});
-    QTest::newRow("Windows-1252") << encoded(western, "windows-1252") << QByteArray("windows-1252") << true
+    // What a spreadsheet writes on a Western PC (its caption the column
+    // names), read as picked.
+    const QByteArray western = foreignResults({jose}, "windows-1252");
+    QTest::newRow("Windows-1252") << western << QByteArray("windows-1252") << true
                                   << QStringList{"20260102080000 José Müller"}
                                   << QStringList{"2 José Müller 1980 - -"}
                                   << QStringLiteral("信息已导入成功\n读取 1 行,导入 1 条,已存在 0 条,跳过 0 行");
     // ... and read as GB18030: refused, never stored garbled.
     QTest::newRow("Windows-1252 read as GB18030")
-        << encoded(western, "windows-1252") << QByteArray("GB18030") << true << QStringList() << QStringList()
+        << western << QByteArray("GB18030") << true << QStringList() << QStringList()
         << QStringLiteral("信息已导入成功\n读取 1 行,导入 0 条,已存在 0 条,跳过 1 行\n第2行: 无法按文件的编码读取");
     QTest::newRow("GB18030") << encoded(fileText({zhang}), "GB18030") << QByteArray("GB18030") << true
                              << QStringList{"20260101080000 张三丰"} << QStringList{"1 张三丰 1980 - -"}
@@ -1115,6 +1118,165 @@ void TestImportFiles::progressShowsBeforeTheEncodingIsLookedFor()
     QCOMPARE(files.offered, QByteArray("GB18030"));
     QCOMPARE(rows(results ? QStringLiteral("SELECT Name FROM Result") : QStringLiteral("SELECT Name FROM Person")),
              QStringList{name});
+}
+
+// The first line of a file: the caption when it is the program's own (in
+// any of its languages, or a spreadsheet's column names), else a record
+// like every other line: taken, or counted and listed with its line and
+// reason when it is refused. Each import, each kind of first line, before a
+// record that is taken.
+void TestImportFiles::firstLineOfEachImport_data()
+{
+    QTest::addColumn<QString>("import");
+    QTest::addColumn<QString>("qm");        // the program whose caption it is; empty: Chinese
+    QTest::addColumn<QByteArray>("first");  // the first line, with its line end; empty: the caption of `qm`
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("told");
+
+    const QStringList languages{QString(), QStringLiteral("tarnwick_en_CN.qm"), QStringLiteral("tarnwick_pt_CN.qm")};
+    auto utf8 = [](const QString &text) { return text.toUtf8(); };
+    auto withNul = [](QString line) { return line.replace(QLatin1Char('@'), QChar(0)).toUtf8(); };
+    // A row: the first line (empty: the caption of `qm`), what is stored,
+    // and the closing message with its counts and the first line's reason.
+    auto row = [&](const QString &import, const char *name, const QString &qm, const QByteArray &first,
+                   const QStringList &stored, int skipped, const QString &reason) {
+        const int taken = int(stored.size());
+        const QString told =
+            import == QLatin1String("results")
+                ? QStringLiteral("信息已导入成功\n读取 %1 行,导入 %2 条,已存在 0 条,跳过 %3 行\n第1行: ")
+                      .arg(taken + skipped)
+                      .arg(taken)
+                      .arg(skipped)
+            : import == QLatin1String("persons")
+                ? QStringLiteral("人员数据导入完成!\n导入 %1 人,已存在 0 人,跳过 %2 行\n第 1 行: ").arg(taken).arg(skipped)
+                : QStringLiteral("食物数据导入完成!\n导入 %1 种,已存在 0 种,跳过 %2 行\n第1行: ").arg(taken).arg(skipped);
+        QTest::addRow("%s: %s", qPrintable(import), name)
+            << import << qm << first << stored
+            << (reason.isEmpty() ? told.left(told.lastIndexOf(QLatin1Char('\n'))) : told + reason);
+    };
+    auto captions = [&](const QString &import, const QStringList &stored) {
+        for (const QString &qm : languages) {
+            const QByteArray name = "caption of " + (qm.isEmpty() ? QByteArray("Chinese") : qm.toLatin1());
+            row(import, name.constData(), qm, QByteArray(), stored, 0, QString());
+        }
+    };
+
+    // Results: the second line is Bo's, stored in every row.
+    const QString results = QStringLiteral("results");
+    const QStringList bo{QStringLiteral("20260102080000 [2] Bo Dr Dr")};
+    auto ana = [](const QString &testID, const QMap<QString, QString> &values = {}) {
+        return resultLine(testID, QStringLiteral("1"), QStringLiteral("Ana"), values);
+    };
+    captions(results, bo);
+    row(results, "column names", QString(), utf8(records::exportColumns().join(QLatin1Char(',')) + QStringLiteral("\r\n")),
+        bo, 0, QString());
+    row(results, "a record", QString(), utf8(ana(QStringLiteral("20260101080000"))),
+        QStringList{QStringLiteral("20260101080000 [1] Ana Dr Dr")} + bo, 0, QString());
+    row(results, "a TestID of 13 digits", QString(), utf8(ana(QStringLiteral("2026010108000"))), bo, 1,
+        QStringLiteral("测试编号“2026010108000”无效"));
+    row(results, "born 1880", QString(), utf8(ana(QStringLiteral("20260101080000"), {{"Birth", "1880"}})), bo, 1,
+        QStringLiteral("用户1: 出生年份不得早于1900年!"));
+    row(results, "cut to 140 fields", QString(), utf8(cut(ana(QStringLiteral("20260101080000")), 140) + QStringLiteral("\r\n")),
+        bo, 1, QStringLiteral("这一行有140个字段，不合文件的格式"));
+    row(results, "a number that is none", QString(), utf8(ana(QStringLiteral("20260101080000"), {{"Fat", "abc"}})), bo, 1,
+        QStringLiteral("Fat 的值“abc”不是数字"));
+    row(results, "unreadable (NUL)", QString(),
+        withNul(resultLine(QStringLiteral("20260101080000"), QStringLiteral("1"), QStringLiteral("A@na"))), bo, 1,
+        QStringLiteral("Name 含有空字符(NUL)"));
+
+    // Persons: the second record is Bo's.
+    const QString persons = QStringLiteral("persons");
+    const QStringList boPerson{QStringLiteral("[2] Bo 1980 5 12 膝盖旧伤")};
+    const QString bornTooEarly = QStringLiteral("用户编号1: 出生年份不得早于1900年!");
+    captions(persons, boPerson);
+    row(persons, "caption of earlier versions", QString(),
+        utf8(QStringLiteral("单位标识,用户编号,姓名,性别,出生年,身高(cm),手机号, 备注\r\n")), boPerson, 0, QString());
+    row(persons, "a record", QString(), utf8(personLine(QStringLiteral("1"), QStringLiteral("Ann"))),
+        QStringList{QStringLiteral("[1] Ann 1980 5 12 -")} + boPerson, 0, QString());
+    row(persons, "born 1800", QString(), "s,No.1,Ann,male,1800,170.0,,-,5,12,\r\n", boPerson, 1, bornTooEarly);
+    row(persons, "born 1880", QString(), "s,No.1,Ann,male,1880,170.0,,-,5,12,\r\n", boPerson, 1, bornTooEarly);
+    row(persons, "cut to 9 fields", QString(),
+        utf8(cut(personLine(QStringLiteral("1"), QStringLiteral("Ann")), 9) + QStringLiteral("\r\n")), boPerson, 1,
+        QStringLiteral("这一行有9个字段，不合文件的格式"));
+    row(persons, "too few fields", QString(), "s,No.1,Ann\r\n", boPerson, 1, QStringLiteral("格式不全"));
+    row(persons, "unreadable (NUL)", QString(), withNul(personLine(QStringLiteral("1"), QStringLiteral("A@nn"))), boPerson,
+        1, QStringLiteral("第3个字段含有空字符(NUL)"));
+
+    // Foods: the second line is 试验面.
+    const QString foods = QStringLiteral("foods");
+    const QStringList noodles{QStringLiteral("试验面 120 全麦")};
+    captions(foods, noodles);
+    row(foods, "column names", QString(), "Name,type1,type2,type3,type4,type5,Kcal,Fat,Protein,Ca,Note\r\n", noodles, 0,
+        QString());
+    row(foods, "a record", QString(), utf8(foodLine(QStringLiteral("试验米"), QStringLiteral("新米"))),
+        noodles + QStringList{QStringLiteral("试验米 120 新米")}, 0, QString());
+    row(foods, "no name", QString(), utf8(foodLine(QString(), QStringLiteral("新米"))), noodles, 1,
+        QStringLiteral("没有食物名称"));
+    row(foods, "energy that is no number", QString(),
+        utf8(foodLine(QStringLiteral("试验米"), QStringLiteral("新米")).replace(QStringLiteral("120"), QStringLiteral("abc"))),
+        noodles, 1, QStringLiteral("营养成分不是数字"));
+    row(foods, "too few fields", QString(), utf8(QStringLiteral("试验米,谷类,主食\r\n")), noodles, 1,
+        QStringLiteral("格式不全"));
+    row(foods, "unreadable (NUL)", QString(), withNul(foodLine(QStringLiteral("试验@米"), QStringLiteral("新米"))), noodles,
+        1, QStringLiteral("第1个字段含有空字符(NUL)"));
+}
+
+void TestImportFiles::firstLineOfEachImport()
+{
+    QFETCH(QString, import);
+    QFETCH(QString, qm);
+    QFETCH(QByteArray, first);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, told);
+    if (first.isEmpty()) {
+        // The caption as the program of that language writes it.
+        QTranslator translator;
+        if (!qm.isEmpty()) {
+            QVERIFY(translator.load(QDir(qEnvironmentVariable("QX_RUN_DIR")).filePath(qm)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const QString caption = import == QLatin1String("results") ? records::exportHeader()
+                                : import == QLatin1String("persons")
+                                    ? personcsv::header()
+                                    : QCoreApplication::translate("foodAdvice", "食物名称,食物类别,食物大类,食物子类,中药性味,食物禁忌,热量,脂肪,蛋白质,钙,备注");
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(qm.isEmpty() || !caption.contains(QStringLiteral("名")));
+        first = (caption + QStringLiteral("\r\n")).toUtf8();
+    }
+    QByteArray file = csvtext::utf8Mark() + first;
+    QString query;
+    std::function<void()> click;
+    if (import == QLatin1String("results")) {
+        file += resultLine(QStringLiteral("20260102080000"), QStringLiteral("2"), QStringLiteral("Bo")).toUtf8();
+        query = QStringLiteral("SELECT TestID, '[' || UID || ']', Name, Doctor, Diagnosis FROM Result ORDER BY TestID");
+        click = [] {
+            resultdlg dialog{QString()};
+            dialog.importButton->click();
+        };
+    } else if (import == QLatin1String("persons")) {
+        file += personLine(QStringLiteral("2"), QStringLiteral("Bo"), QStringLiteral("膝盖旧伤")).toUtf8();
+        query = QStringLiteral("SELECT '[' || UID || ']', Name, BirthYear, BirthMonth, BirthDay, Note FROM Person "
+                               "ORDER BY ID");
+        click = [] {
+            userdlg dialog;
+            dialog.importButton->click();
+        };
+    } else {
+        file += foodLine(QStringLiteral("试验面"), QStringLiteral("全麦")).toUtf8();
+        query = QStringLiteral("SELECT Name, Kcal, Note FROM food WHERE Name LIKE '试验%' ORDER BY Name DESC");
+        click = [] {
+            foodAdvice dialog(1, QString());
+            dialog.importFoodButton->click();
+        };
+    }
+    const QString path = day->filePath(QStringLiteral("import.csv"));
+    QVERIFY(writeFile(path, file));
+    RecordingNotifier notifier;
+    ScriptedFileDialogs files;
+    files.answers << path;
+    click();
+    QCOMPARE(rows(query), stored);
+    QCOMPARE(notifier.texts(), QStringList{told});
 }
 
 int main(int argc, char *argv[])

@@ -75,7 +75,8 @@ QStringList windowNames()
             QStringLiteral("main-result"), QStringLiteral("main-failed"), QStringLiteral("main-batch"),
             QStringLiteral("settings"),
             QStringLiteral("protocol"), QStringLiteral("batch"), QStringLiteral("batch-running"),
-            QStringLiteral("batch-end"), QStringLiteral("batch-failed"), QStringLiteral("export"),
+            QStringLiteral("batch-end"), QStringLiteral("batch-failed"), QStringLiteral("batch-stopping"),
+            QStringLiteral("batch-stopped"), QStringLiteral("export"),
             QStringLiteral("persons"), QStringLiteral("report"), QStringLiteral("help"),
             QStringLiteral("contact"), QStringLiteral("progress"), QStringLiteral("chart"),
             QStringLiteral("nutrition"), QStringLiteral("fitness"), QStringLiteral("datalist"),
@@ -679,6 +680,22 @@ bool Stage::show(const QString &name, const Language &language, const std::funct
                     list->exportButton->click();
                     QTimer::singleShot(0, dialog, &QDialog::reject);
                     return;
+                }
+                if (auto *batch = qobject_cast<batchdlg *>(dialog); batch && name == QLatin1String("batch-stopping")) {
+                    // The operator's stop taken, the record asked for before
+                    // it still on its way.
+                    global::batchTotal = 12;
+                    global::commMode = QStringLiteral("net");
+                    batch->displayBatchProgress(3, 3, 0);
+                    batch->showStopping(3, 3, 0);
+                }
+                if (auto *batch = qobject_cast<batchdlg *>(dialog); batch && name == QLatin1String("batch-stopped")) {
+                    // Stopped with one record stored and one not: the words
+                    // around each count in the form for one.
+                    global::batchTotal = 12;
+                    global::commMode = QStringLiteral("net");
+                    batch->setNotStoredReasons({storage::failureReason(QStringLiteral("database or disk is full"))});
+                    batch->showStopped(2, 1, 1);
                 }
                 if (auto *batch = qobject_cast<batchdlg *>(dialog); batch && name == QLatin1String("batch-end")) {
                     // A transfer of five that ended with two not stored,

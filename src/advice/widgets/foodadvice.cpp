@@ -1311,14 +1311,16 @@ void foodAdvice::importFood()
         return;
     }
     QString text = tr("食物数据导入完成!") + QLatin1Char('\n')
-                   + tr("导入 %1 种,已存在 %2 种,跳过 %3 行").arg(imported.added->added).arg(imported.added->existing).arg(imported.skipped);
+                   + tr("%1,%2,%3")
+                         .arg(tr("导入 %n 种", nullptr, imported.added->added), tr("已存在 %n 种", nullptr, imported.added->existing),
+                              tr("跳过 %n 行", nullptr, imported.skipped));
     // The lines skipped, each with its reason; a long list is cut so the
     // message still fits the screen.
     constexpr int listed = 10;
     for (int k = 0; k < imported.skippedLines.size() && k < listed; ++k)
         text += QLatin1Char('\n') + tr("第%1行: %2").arg(imported.skippedLines.at(k).line).arg(imported.skippedLines.at(k).reason);
     if (imported.skippedLines.size() > listed)
-        text += QLatin1Char('\n') + tr("另有%1行未列出,见日志").arg(imported.skippedLines.size() - listed);
+        text += QLatin1Char('\n') + tr("另有%n行未列出,见日志", nullptr, int(imported.skippedLines.size()) - listed);
     Notifier::instance().information(this, tr("导入数据完成"), text);
 }
 
@@ -1337,7 +1339,7 @@ void foodAdvice::joinFood()
         // The meal's table is full: the food stays out, so every food
         // keeps the weight cell of its own row.
         Notifier::instance().warning(this, tr("加入食谱"),
-                                     tr("这一餐已有%1种食物，不能再加入。").arg(advice::menu::MealFoodLimit));
+                                     tr("这一餐已有%n种食物，不能再加入。", nullptr, advice::menu::MealFoodLimit));
         return;
     }
     const auto withTip = [](const QString &text) {

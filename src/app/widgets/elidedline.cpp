@@ -66,7 +66,7 @@ QString ElidedLine::fittedToolTip(const QString &text, const QFont &font, const 
     for (int i = 0; i < kept; ++i)
         shown << metrics.elidedText(lines.at(i), Qt::ElideRight, width);
     if (kept < lines.size())
-        shown << QCoreApplication::translate("ElidedLine", "……(另有 %1 行,点击查看全部)").arg(lines.size() - kept);
+        shown << QCoreApplication::translate("ElidedLine", "……(另有 %n 行,点击查看全部)", nullptr, int(lines.size() - kept));
     return shown.join(QLatin1Char('\n'));
 }
 

@@ -92,8 +92,8 @@ void EncodingDialog::showPreview()
     // sentence says that every line can be read.
     const bool someUnreadable = preview.unreadable > 0;
     const QString unreadable =
-        someUnreadable ? tr("有%1行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。")
-                             .arg(preview.unreadable)
+        someUnreadable ? tr("有%n行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。", nullptr,
+                                preview.unreadable)
                        : QString();
     if (!preview.error.isEmpty())
         summaryLabel->setText(tr("文件无法读取: %1").arg(preview.error));
@@ -109,6 +109,6 @@ void EncodingDialog::showPreview()
                                              : tr("按此编码，每一行都能读取；请核对预览中的文字是否正确。"));
     else
         summaryLabel->setText(unreadable
-                              + tr("按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。")
-                                    .arg(preview.undecodable));
+                              + tr("按此编码，有%n行无法读取：这些行不会导入，导入结束时会逐行列出。", nullptr,
+                                   preview.undecodable));
 }

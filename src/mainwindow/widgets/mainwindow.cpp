@@ -2119,15 +2119,23 @@ void MainWindow::DBbackup()
             }
         });
     progress.close();
+    // What the operator clicked or typed meanwhile (a stop above all) is
+    // taken now, before the message below would take it from the window
+    // system's queue and refuse it to the window it was meant for. A click
+    // on "数据备份" among it finds the action off: no second backup starts
+    // inside this one.
+    backupAction->setEnabled(false);
+    storage::LockWait::deliverHeldInput();
+    backupAction->setEnabled(true);
     Notifier::Message message;
     message.kind = Notifier::Kind::Information;
     message.title = tr("数据库备份");
     // What the backup holds, as counted in it once it was checked.
     message.text = result.ok ? tr("数据库备份成功,信息已保存在%1!").arg(QDir::toNativeSeparators(result.target))
                                    + QLatin1Char('\n')
-                                   + tr("备份中有 %1 条测试结果、%2 位人员,完整性检查通过。")
-                                         .arg(result.results)
-                                         .arg(result.persons)
+                                   + tr("备份中有 %1、%2,完整性检查通过。")
+                                         .arg(tr("%n 条测试结果", nullptr, result.results),
+                                              tr("%n 位人员", nullptr, result.persons))
                              : tr("数据库备份失败!") + QLatin1Char('\n') + result.error;
     message.buttonTexts = QStringList{tr("确定")};
     Notifier::instance().show(this, message);

@@ -266,10 +266,10 @@ void MainWindow::connectFlow()
     connect(m_station, &Station::batchInterrupted, this, [this](const QString &reason, int, int stored, int) {
         Notifier::instance().warning(
             boxParent(), MainWindow::tr("批量传输"),
-            MainWindow::tr("%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。"
-                           "请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。")
-                .arg(reason)
-                .arg(stored));
+            MainWindow::tr("%1,批量传输已停止。已保存 %n 条记录,正在接收的记录未保存。"
+                           "请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。",
+                           nullptr, stored)
+                .arg(reason));
     });
     // A damaged database file is announced once; from then on nothing is
     // written to it. A batch transfer the station ended for it is told in

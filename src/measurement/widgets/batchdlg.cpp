@@ -164,16 +164,20 @@ batchdlg::batchdlg(measurement::Station &station)
     stateCaption->setBuddy(stateValue);
     grid->addWidget(stateCaption, 5, 0);
     grid->addWidget(stateValue, 5, 1);
-    auto *collectedCaption = new QLabel(tr("成功采集 "));
-    collectedCaption->setBuddy(collectedValue);
-    grid->addWidget(collectedCaption, 6, 0);
+    // The words around each count agree with it (showCountWords()).
+    m_collectedCaption = new QLabel;
+    m_collectedCaption->setBuddy(collectedValue);
+    grid->addWidget(m_collectedCaption, 6, 0);
     grid->addWidget(collectedValue, 6, 1);
-    grid->addWidget(new QLabel(tr(" 条记录")), 6, 2);
-    auto *notStoredCaption = new QLabel(tr("未能保存 "));
-    notStoredCaption->setBuddy(notStoredValue);
-    grid->addWidget(notStoredCaption, 7, 0);
+    m_collectedUnit = new QLabel;
+    grid->addWidget(m_collectedUnit, 6, 2);
+    m_notStoredCaption = new QLabel;
+    m_notStoredCaption->setBuddy(notStoredValue);
+    grid->addWidget(m_notStoredCaption, 7, 0);
     grid->addWidget(notStoredValue, 7, 1);
-    grid->addWidget(new QLabel(tr(" 条记录")), 7, 2);
+    m_notStoredUnit = new QLabel;
+    grid->addWidget(m_notStoredUnit, 7, 2);
+    showCountWords(0, 0);
     grid->addWidget(summaryValue, 8, 0, 1, 3);
     grid->addWidget(deliveriesValue, 9, 0, 1, 3);
     grid->addWidget(progress, 10, 0, 1, 3);
@@ -199,6 +203,12 @@ batchdlg::batchdlg(measurement::Station &station)
     });
     connect(&station, &Station::batchInterrupted, this, [this](const QString &, int handled, int stored, int notStored) {
         showInterrupted(handled, stored, notStored);
+    });
+    connect(&station, &Station::batchStopping, this, &batchdlg::showStopping);
+    connect(&station, &Station::batchStopped, this, [this](int handled, int stored, int notStored) {
+        setNotStoredReasons(m_station.notStoredReasons());
+        setPicturesNotSaved(m_station.batchCounts().picturesNotSaved, m_station.picturesNotSavedReasons());
+        showStopped(handled, stored, notStored);
     });
     connect(&station, &Station::databaseDamaged, this, [this](const QString &, bool batchStopped) {
         if (!batchStopped)
@@ -246,6 +256,7 @@ void batchdlg::emBeginBatch()
         countValue->setText(QStringLiteral("0"));
         collectedValue->setText(QStringLiteral("0"));
         notStoredValue->setText(QStringLiteral("0"));
+        showCountWords(0, 0);
         summaryValue->clear();
         deliveriesValue->clear();
         deliveriesValue->hide();
@@ -271,7 +282,8 @@ void batchdlg::emRefreshBatch()
 void batchdlg::emEndBatch()
 {
     emit signEndBatch();
-    m_station.endBatch();
+    // The station says when the stop is done (batchStopping, batchStopped).
+    m_station.stopBatch();
 }
 
 void batchdlg::displayBatchProgress(int handled, int stored, int notStored)
@@ -287,6 +299,12 @@ void batchdlg::displayBatchEnd(int handled, int stored, int notStored)
 void batchdlg::showState(int handled, int stored, int notStored, bool finished)
 {
     qDebug() << "tid received = " << handled << "stored:" << stored << "finished:" << finished;
+    if (m_stopping && !finished) {
+        // The record asked for before the stop is counted as it comes; the
+        // state still says the transfer is stopping.
+        showCounts(handled, stored, notStored, false);
+        return;
+    }
     if (finished) {
         stateValue->setText(tr("数据接收完毕"));
         stateValue->setStyleSheet(QStringLiteral("color:'black';"));
@@ -314,11 +332,20 @@ void batchdlg::showProgress(int handled, bool finished)
     progress->setTextVisible(total > 0 || finished);
 }
 
+void batchdlg::showCountWords(int stored, int notStored)
+{
+    m_collectedCaption->setText(tr("成功采集 ", nullptr, stored));
+    m_collectedUnit->setText(tr(" 条记录", nullptr, stored));
+    m_notStoredCaption->setText(tr("未能保存 ", nullptr, notStored));
+    m_notStoredUnit->setText(tr(" 条记录", nullptr, notStored));
+}
+
 void batchdlg::showCounts(int handled, int stored, int notStored, bool finished)
 {
     countValue->setText(QString::number(handled));
     collectedValue->setText(QString::number(stored));
     notStoredValue->setText(QString::number(notStored));
+    showCountWords(stored, notStored);
     notStoredValue->setStyleSheet(notStored > 0 ? QStringLiteral("font-size:15pt; color:'red'; font-weight:bold;")
                                                 : QStringLiteral("font-size:15pt; color:'red'; "));
     if (!finished) {
@@ -327,11 +354,9 @@ void batchdlg::showCounts(int handled, int stored, int notStored, bool finished)
     }
     // Every record received is one of: stored now, stored before, not stored.
     const int before = qMax(0, handled - stored - notStored);
-    QString text = tr("共收到 %1 条记录:新保存 %2 条,之前已保存 %3 条,未能保存 %4 条。")
-                       .arg(handled)
-                       .arg(stored)
-                       .arg(before)
-                       .arg(notStored);
+    QString text = tr("%1:%2,%3,%4。")
+                       .arg(tr("共收到 %n 条记录", nullptr, handled), tr("新保存 %n 条", nullptr, stored),
+                            tr("之前已保存 %n 条", nullptr, before), tr("未能保存 %n 条", nullptr, notStored));
     // Why, in the summary itself: the log may be on the same full disk.
     if (notStored > 0 && !m_notStoredReasons.isEmpty())
         text += QLatin1Char('\n')
@@ -344,8 +369,7 @@ void batchdlg::showCounts(int handled, int stored, int notStored, bool finished)
     // stored: each result's line says it, the end counts them.
     if (m_picturesNotSaved > 0)
         text += QLatin1Char('\n')
-                + tr("报告图片未能保存 %1 张,原因:%2。排除问题后重新采集,缺少的报告图片会补上。")
-                      .arg(m_picturesNotSaved)
+                + tr("报告图片未能保存 %n 张,原因:%1。排除问题后重新采集,缺少的报告图片会补上。", nullptr, m_picturesNotSaved)
                       .arg(m_pictureReasons.join(tr("；")));
     summaryValue->setText(text);
     summaryValue->setStyleSheet(notStored > 0 || m_picturesNotSaved > 0 ? QStringLiteral("color:'red';") : QString());
@@ -365,6 +389,29 @@ void batchdlg::showInterrupted(int handled, int stored, int notStored)
     stateValue->setText(tr("传输中断"));
     stateValue->setStyleSheet(QStringLiteral("color:'red';"));
     showCounts(handled, stored, notStored, false);
+}
+
+void batchdlg::showStopping(int handled, int stored, int notStored)
+{
+    qDebug() << "batch stopping: handled" << handled << "stored" << stored;
+    m_stopping = true;
+    startButton->setEnabled(false);
+    stateValue->setText(tr("正在停止,接收停止前已请求的记录……"));
+    stateValue->setStyleSheet(QStringLiteral("color:'red';"));
+    showCounts(handled, stored, notStored, false);
+}
+
+void batchdlg::showStopped(int handled, int stored, int notStored)
+{
+    qDebug() << "batch stopped: handled" << handled << "stored" << stored << "not stored" << notStored;
+    m_stopping = false;
+    // Another start begins from nothing, as after a transfer broken off.
+    m_interrupted = true;
+    startButton->setEnabled(true);
+    stateValue->setText(tr("传输已停止"));
+    stateValue->setStyleSheet(QStringLiteral("color:'black';"));
+    // What the database holds of the transfer, told as at its end.
+    showCounts(handled, stored, notStored, true);
 }
 
 void batchdlg::showDeliveries(const QString &text, bool failed)
@@ -388,9 +435,9 @@ void batchdlg::endRunningTransfer()
 {
     if (!m_station.batchRunning())
         return;
-    qDebug() << "batch dialog closed during a transfer: the transfer ends";
+    qDebug() << "batch dialog closed during a transfer: the transfer ends where it stands";
     emit signEndBatch();
-    m_station.endBatch();
+    m_station.leaveBatch();
 }
 
 void batchdlg::done(int result)

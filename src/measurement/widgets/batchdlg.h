@@ -59,6 +59,12 @@ public slots:
     // `handled` records handed over, `stored` of them stored. Another
     // start is possible.
     void showInterrupted(int handled, int stored, int notStored = 0);
+    // The operator's stop is taken; the record asked for before it is still
+    // on its way (it is counted as it comes).
+    void showStopping(int handled, int stored, int notStored);
+    // The operator's stop is done: the counts are what the database holds
+    // of the transfer. Another start is possible.
+    void showStopped(int handled, int stored, int notStored);
     // Where the transfer's stored results went, as the station tells it
     // (counts per destination, the TestIDs that failed); `failed` shows it
     // in red.
@@ -94,10 +100,14 @@ private:
     void showState(int handled, int stored, int notStored, bool finished);
     void showProgress(int handled, bool finished);
     void showCounts(int handled, int stored, int notStored, bool finished);
+    void showCountWords(int stored, int notStored);
 
     measurement::Station &m_station;
     QLabel *m_notice = nullptr;
-    bool m_interrupted = false; // showing a broken-off transfer
+    QLabel *m_collectedCaption = nullptr, *m_collectedUnit = nullptr;
+    QLabel *m_notStoredCaption = nullptr, *m_notStoredUnit = nullptr;
+    bool m_interrupted = false; // showing a transfer broken off or stopped
+    bool m_stopping = false;    // the operator's stop waits for the record on its way
     QStringList m_notStoredReasons;
     int m_picturesNotSaved = 0;
     QStringList m_pictureReasons;

@@ -181,9 +181,9 @@ void userdlg::deletePerson()
     // What was done, also when the operator stopped it half way.
     qDebug() << "persons deleted:" << result.deleted << "cancelled:" << result.cancelled;
     if (result.cancelled)
-        Notifier::instance().information(this, tr("删除用户"), tr("已取消,已删除 %1 条").arg(result.deleted));
+        Notifier::instance().information(this, tr("删除用户"), tr("已取消,已删除 %n 条", nullptr, result.deleted));
     else
-        Notifier::instance().information(this, tr("删除用户"), tr("已删除 %1 条记录").arg(result.deleted));
+        Notifier::instance().information(this, tr("删除用户"), tr("已删除 %n 条记录", nullptr, result.deleted));
 }
 
 void userdlg::usersExport()
@@ -232,7 +232,7 @@ void userdlg::usersExport()
     }
     qDebug() << "persons exported:" << result.rows;
     Notifier::instance().information(this, tr("导出数据成功"),
-                                     tr("已导出 %1 条").arg(result.rows) + QLatin1Char('\n')
+                                     tr("已导出 %n 条", nullptr, result.rows) + QLatin1Char('\n')
                                          + tr("信息已保存在%1!").arg(fileName));
 }
 
@@ -279,8 +279,10 @@ void userdlg::usersImport()
     done.kind = Notifier::Kind::Information;
     done.title = result.cancelled ? tr("导入数据") : tr("导入数据完成");
     // A cancelled import keeps the persons taken before the cancel, and says so.
-    done.text = (result.cancelled ? tr("已取消,已导入 %1 条").arg(result.taken) : tr("人员数据导入完成!"))
-                + QLatin1Char('\n') + tr("导入 %1 人,已存在 %2 人,跳过 %3 行").arg(result.taken).arg(result.duplicates).arg(result.skipped);
+    done.text = (result.cancelled ? tr("已取消,已导入 %n 条", nullptr, result.taken) : tr("人员数据导入完成!"))
+                + QLatin1Char('\n') + tr("%1,%2,%3")
+                      .arg(tr("导入 %n 人", nullptr, result.taken), tr("已存在 %n 人", nullptr, result.duplicates),
+                           tr("跳过 %n 行", nullptr, result.skipped));
     // The lines not taken and the numbers registered already, each with
     // its reason; a long list is cut so the message still fits the screen.
     const int listed = 20;
@@ -290,7 +292,7 @@ void userdlg::usersImport()
     }
     const int unlisted = result.skipped + result.duplicates - qMin(listed, int(result.skippedLines.size()));
     if (unlisted > 0)
-        done.text += QLatin1Char('\n') + tr("另有 %1 行未列出").arg(unlisted);
+        done.text += QLatin1Char('\n') + tr("另有 %n 行未列出", nullptr, unlisted);
     done.buttonTexts = QStringList{tr("确定")};
     Notifier::instance().show(this, done);
 }

@@ -232,9 +232,9 @@ void finishSending(measurement::Station &station)
     since.start();
     auto tell = [&] {
         text->setText(QCoreApplication::translate("startup",
-                                                  "软件正在结束:还有 %1 条结果正在发送到远程数据库或服务器,"
-                                                  "最多再等 %2 秒。\n没有发送完的结果仍保存在本机,可以以后再发送。")
-                          .arg(station.stillSending().size())
+                                                  "软件正在结束:还有 %n 条结果正在发送到远程数据库或服务器,"
+                                                  "最多再等 %1 秒。\n没有发送完的结果仍保存在本机,可以以后再发送。",
+                                                  nullptr, int(station.stillSending().size()))
                           .arg((qMax<qint64>(0, waitMs - since.elapsed()) + 999) / 1000));
     };
     tell();

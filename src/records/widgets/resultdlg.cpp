@@ -567,9 +567,9 @@ void resultdlg::deleteData()
     }
     qDebug() << "results deleted:" << removed.deleted << "cancelled:" << removed.cancelled;
     if (removed.cancelled)
-        Notifier::instance().information(this, tr("删除数据"), tr("已取消,已删除 %1 条").arg(removed.deleted));
+        Notifier::instance().information(this, tr("删除数据"), tr("已取消,已删除 %n 条", nullptr, removed.deleted));
     else
-        Notifier::instance().information(this, tr("删除数据"), tr("已删除 %1 条记录").arg(removed.deleted));
+        Notifier::instance().information(this, tr("删除数据"), tr("已删除 %n 条记录", nullptr, removed.deleted));
 }
 
 void resultdlg::dataExport()
@@ -650,7 +650,7 @@ QString resultdlg::skippedLinesText(const records::ImportOutcome &outcome)
     }
     const int unlisted = outcome.skipped + outcome.alreadyStored - qMin(shown, outcome.notStored.size());
     if (unlisted > 0)
-        text += QLatin1Char('\n') + tr("另有%1行未列出,见日志").arg(unlisted);
+        text += QLatin1Char('\n') + tr("另有%n行未列出,见日志", nullptr, unlisted);
     return text;
 }
 
@@ -694,14 +694,13 @@ void resultdlg::dataImport()
         Notifier::instance().warning(this, tr("导入数据"), tr("导入失败,没有保存任何数据: %1").arg(outcome.error));
         return;
     }
-    const QString counts = tr("读取 %1 行,导入 %2 条,已存在 %3 条,跳过 %4 行")
-                               .arg(outcome.read)
-                               .arg(outcome.stored)
-                               .arg(outcome.alreadyStored)
-                               .arg(outcome.skipped)
+    const QString counts = tr("%1,%2,%3,%4")
+                               .arg(tr("读取 %n 行", nullptr, outcome.read), tr("导入 %n 条", nullptr, outcome.stored),
+                                    tr("已存在 %n 条", nullptr, outcome.alreadyStored),
+                                    tr("跳过 %n 行", nullptr, outcome.skipped))
         + skippedLinesText(outcome);
     if (outcome.cancelled) {
-        Notifier::instance().information(this, tr("导入数据"), tr("已取消,已导入 %1 条").arg(outcome.stored)
+        Notifier::instance().information(this, tr("导入数据"), tr("已取消,已导入 %n 条", nullptr, outcome.stored)
                                                                   + QLatin1Char('\n') + counts);
         return;
     }
@@ -853,7 +852,7 @@ void resultdlg::batchPrint()
         return;
     }
     if (cancelled)
-        Notifier::instance().information(this, tr("打印"), tr("已取消,已打印 %1 页").arg(drawn));
+        Notifier::instance().information(this, tr("打印"), tr("已取消,已打印 %n 页", nullptr, drawn));
     // Said once for the job, naming the pages it is about.
     if (!cut.isEmpty())
         Notifier::instance().information(this, report::diagnosisCutTitle(), report::diagnosisCutText(cut, pages));

@@ -107,12 +107,14 @@
 <context>
     <name>ElidedLine</name>
     <message>
-        <source>……(另有 %1 行,点击查看全部)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>关闭</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>……(另有 %n 行,点击查看全部)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -158,10 +160,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -190,16 +188,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>有%1行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>按此编码，其余各行都能读取。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>按此编码，其余各行都能读取；请核对预览中的文字是否正确。</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>有%n行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>按此编码，有%n行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1116,10 +1122,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1300,10 +1302,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>人员信息已修改,尚未保存。是否保存?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1358,6 +1356,28 @@
     <message>
         <source>人员“%1”没有读出:%2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份中有 %1、%2,完整性检查通过。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条测试结果</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 位人员</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1,批量传输已停止。已保存 %n 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3058,9 +3078,11 @@
         <source>备份文件检查未通过(%1)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>备份中的测试结果(%n 条)与数据库中的(%1 条)不一致</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3106,13 +3128,17 @@
         <source>[采集状态]</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>成功采集 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> 条记录</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>数据接收完毕</source>
@@ -3126,13 +3152,11 @@
         <source>传输中断</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>未能保存 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>共收到 %1 条记录:新保存 %2 条,之前已保存 %3 条,未能保存 %4 条。</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
@@ -3147,11 +3171,49 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>报告图片未能保存 %1 张,原因:%2。排除问题后重新采集,缺少的报告图片会补上。</source>
+        <source>结果的去向</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>结果的去向</source>
+        <source>%1:%2,%3,%4。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>共收到 %n 条记录</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新保存 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>之前已保存 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>未能保存 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>报告图片未能保存 %n 张,原因:%1。排除问题后重新采集,缺少的报告图片会补上。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>正在停止,接收停止前已请求的记录……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传输已停止</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3573,10 +3635,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>这一行有%1个字段，不合文件的格式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>文件的最后一行（第%1行）没有行尾：文件可能在写入或复制时被截断，这一行的最后一个值可能不完整。
 第%1行: %2
 最后一个值: “%3”
@@ -3586,6 +3644,12 @@
     <message>
         <source>文件在此行结束而没有行尾，这一行可能不完整，未导入</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>这一行有%n个字段，不合文件的格式</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4085,14 +4149,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>导入 %1 种,已存在 %2 种,跳过 %3 行</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>这一餐已有%1种食物，不能再加入。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PDF file</source>
         <translation>PDF文件</translation>
     </message>
@@ -4106,10 +4162,6 @@
     </message>
     <message>
         <source>第%1行: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>另有%1行未列出,见日志</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4155,6 +4207,40 @@
     <message>
         <source>正在编辑的食物已修改,尚未保存。是否保存?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1,%2,%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 种</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已存在 %n 种</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>跳过 %n 行</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>另有%n行未列出,见日志</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>这一餐已有%n种食物，不能再加入。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4275,10 +4361,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1:%2 / %3 条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>已打印</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4289,6 +4371,12 @@
     <message>
         <source>正在停止,请稍候...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1:%2 / %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4883,14 +4971,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>已取消,已删除 %1 条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已删除 %1 条记录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>没有选择记录，全部导出！</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4936,14 +5016,6 @@
     </message>
     <message>
         <source>导入失败,没有保存任何数据: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>读取 %1 行,导入 %2 条,已存在 %3 条,跳过 %4 行</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已取消,已导入 %1 条</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5023,10 +5095,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>另有%1行未列出,见日志</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>排序</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5059,12 +5127,66 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>已取消,已打印 %1 页</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>批量数据上传结果不明:%1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已删除 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已删除 %n 条记录</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>另有%n行未列出,见日志</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1,%2,%3,%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>读取 %n 行</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已存在 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>跳过 %n 行</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已导入 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已打印 %n 页</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5121,13 +5243,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>软件正在结束:还有 %1 条结果正在发送到远程数据库或服务器,最多再等 %2 秒。
-没有发送完的结果仍保存在本机,可以以后再发送。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>日志文件 %1 不能写入(%2),日志可能不完整。</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>软件正在结束:还有 %n 条结果正在发送到远程数据库或服务器,最多再等 %1 秒。
+没有发送完的结果仍保存在本机,可以以后再发送。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6102,27 +6226,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>导入 %1 人,已存在 %2 人,跳过 %3 行</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>第 %1 行: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>另有 %1 行未列出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已取消,已删除 %1 条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已删除 %1 条记录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已取消,已导入 %1 条</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6138,12 +6242,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>已导出 %1 条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>信息已保存在%1!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已删除 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已删除 %n 条记录</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已导出 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已导入 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1,%2,%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 人</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已存在 %n 人</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>跳过 %n 行</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>另有 %n 行未列出</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

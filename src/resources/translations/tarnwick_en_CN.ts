@@ -106,12 +106,15 @@
 <context>
     <name>ElidedLine</name>
     <message>
-        <source>……(另有 %1 行,点击查看全部)</source>
-        <translation>… (%1 more lines: click to see them all)</translation>
-    </message>
-    <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+    <message numerus="yes">
+        <source>……(另有 %n 行,点击查看全部)</source>
+        <translation>
+            <numerusform>… (%n more line: click to see it)</numerusform>
+            <numerusform>… (%n more lines: click to see them all)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,10 +160,6 @@
         <translation>In this encoding every line can be read.</translation>
     </message>
     <message>
-        <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
-        <translation>In this encoding %1 lines cannot be read: they are not imported, and each is listed when the import ends.</translation>
-    </message>
-    <message>
         <source>此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。</source>
         <translation>This encoding reads any byte as some letter, so being readable does not show it is the right one: check that the names and other text in the preview are right.</translation>
     </message>
@@ -189,16 +188,26 @@
         <translation>(this line holds a NUL character and will not be imported)</translation>
     </message>
     <message>
-        <source>有%1行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。</source>
-        <translation>%1 lines are too long or hold a NUL character: they will not be imported in any encoding and are listed at the end of the import. </translation>
-    </message>
-    <message>
         <source>按此编码，其余各行都能读取。</source>
         <translation>In this encoding every other line can be read.</translation>
     </message>
     <message>
         <source>按此编码，其余各行都能读取；请核对预览中的文字是否正确。</source>
         <translation>In this encoding every other line can be read; check that the text in the preview is right.</translation>
+    </message>
+    <message numerus="yes">
+        <source>有%n行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。</source>
+        <translation>
+            <numerusform>%n line is too long or holds a NUL character: it will not be imported in any encoding and is listed at the end of the import. </numerusform>
+            <numerusform>%n lines are too long or hold a NUL character: they will not be imported in any encoding and are listed at the end of the import. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>按此编码，有%n行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
+        <translation>
+            <numerusform>In this encoding %n line cannot be read: it is not imported, and it is listed when the import ends.</numerusform>
+            <numerusform>In this encoding %n lines cannot be read: they are not imported, and each is listed when the import ends.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1115,10 +1124,6 @@
         <translation>The connection to the instrument was lost</translation>
     </message>
     <message>
-        <source>%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
-        <translation>%1. The batch transfer has stopped. %2 records were stored; the record being received was not stored. Start the batch collection again once the instrument is connected; records already stored are not stored twice.</translation>
-    </message>
-    <message>
         <source>该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控</source>
         <translation>This person number cannot be sent to the instrument (empty, containing "#" or too long); change the person number and save before starting the PC test</translation>
     </message>
@@ -1299,10 +1304,6 @@
         <translation>The instrument has left PC control. The PC-controlled test has ended; its result was not stored.</translation>
     </message>
     <message>
-        <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
-        <translation>The backup holds %1 test results and %2 persons and passed its integrity check.</translation>
-    </message>
-    <message>
         <source>人员信息已修改,尚未保存。是否保存?</source>
         <translation>The person's details were changed and are not saved yet. Save them?</translation>
     </message>
@@ -1357,6 +1358,31 @@
     <message>
         <source>人员“%1”没有读出:%2</source>
         <translation>Person “%1” was not read: %2</translation>
+    </message>
+    <message>
+        <source>备份中有 %1、%2,完整性检查通过。</source>
+        <translation>The backup holds %1 and %2 and passed its integrity check.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条测试结果</source>
+        <translation>
+            <numerusform>%n test result</numerusform>
+            <numerusform>%n test results</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 位人员</source>
+        <translation>
+            <numerusform>%n person</numerusform>
+            <numerusform>%n persons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1,批量传输已停止。已保存 %n 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
+        <translation>
+            <numerusform>%1. The batch transfer has stopped. %n record was stored; the record being received was not stored. Start the batch collection again once the instrument is connected; records already stored are not stored twice.</numerusform>
+            <numerusform>%1. The batch transfer has stopped. %n records were stored; the record being received was not stored. Start the batch collection again once the instrument is connected; records already stored are not stored twice.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3057,9 +3083,12 @@
         <source>备份文件检查未通过(%1)</source>
         <translation>The backup file failed its check (%1)</translation>
     </message>
-    <message>
-        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
-        <translation>The backup holds %1 test results, the database %2</translation>
+    <message numerus="yes">
+        <source>备份中的测试结果(%n 条)与数据库中的(%1 条)不一致</source>
+        <translation>
+            <numerusform>The backup holds %n test result, the database %1</numerusform>
+            <numerusform>The backup holds %n test results, the database %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3106,13 +3135,19 @@
         <source>[采集状态]</source>
         <translation>[State]</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>成功采集 </source>
-        <translation>Collected </translation>
+        <translation>
+            <numerusform>Collected </numerusform>
+            <numerusform>Collected </numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> 条记录</source>
-        <translation> records</translation>
+        <translation>
+            <numerusform> record</numerusform>
+            <numerusform> records</numerusform>
+        </translation>
     </message>
     <message>
         <source>数据接收完毕</source>
@@ -3126,13 +3161,12 @@
         <source>传输中断</source>
         <translation>Transfer broken off</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>未能保存 </source>
-        <translation>Not saved </translation>
-    </message>
-    <message>
-        <source>共收到 %1 条记录:新保存 %2 条,之前已保存 %3 条,未能保存 %4 条。</source>
-        <translation>%1 records received: %2 newly saved, %3 saved before, %4 not saved.</translation>
+        <translation>
+            <numerusform>Not saved </numerusform>
+            <numerusform>Not saved </numerusform>
+        </translation>
     </message>
     <message>
         <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
@@ -3147,12 +3181,55 @@
         <translation>; </translation>
     </message>
     <message>
-        <source>报告图片未能保存 %1 张,原因:%2。排除问题后重新采集,缺少的报告图片会补上。</source>
-        <translation>%1 report pictures were not saved: %2. Once the problem is solved, collect again and the missing pictures are made.</translation>
-    </message>
-    <message>
         <source>结果的去向</source>
         <translation>Where the results went</translation>
+    </message>
+    <message>
+        <source>%1:%2,%3,%4。</source>
+        <translation>%1: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>共收到 %n 条记录</source>
+        <translation>
+            <numerusform>%n record received</numerusform>
+            <numerusform>%n records received</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新保存 %n 条</source>
+        <translation>
+            <numerusform>%n newly saved</numerusform>
+            <numerusform>%n newly saved</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>之前已保存 %n 条</source>
+        <translation>
+            <numerusform>%n saved before</numerusform>
+            <numerusform>%n saved before</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>未能保存 %n 条</source>
+        <translation>
+            <numerusform>%n not saved</numerusform>
+            <numerusform>%n not saved</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>报告图片未能保存 %n 张,原因:%1。排除问题后重新采集,缺少的报告图片会补上。</source>
+        <translation>
+            <numerusform>%n report picture was not saved: %1. Once the problem is solved, collect again and the missing picture is made.</numerusform>
+            <numerusform>%n report pictures were not saved: %1. Once the problem is solved, collect again and the missing pictures are made.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>正在停止,接收停止前已请求的记录……</source>
+        <translation>Stopping: receiving the record asked for before the stop…</translation>
+    </message>
+    <message>
+        <source>传输已停止</source>
+        <translation>Transfer stopped</translation>
     </message>
 </context>
 <context>
@@ -3573,10 +3650,6 @@
         <translation>the file ends inside this line</translation>
     </message>
     <message>
-        <source>这一行有%1个字段，不合文件的格式</source>
-        <translation>this line has %1 fields, which fits no layout of the file</translation>
-    </message>
-    <message>
         <source>文件的最后一行（第%1行）没有行尾：文件可能在写入或复制时被截断，这一行的最后一个值可能不完整。
 第%1行: %2
 最后一个值: “%3”
@@ -3589,6 +3662,13 @@ Import this line, or skip it?</translation>
     <message>
         <source>文件在此行结束而没有行尾，这一行可能不完整，未导入</source>
         <translation>The file ends in this line without a line end; the line may be incomplete and was not imported</translation>
+    </message>
+    <message numerus="yes">
+        <source>这一行有%n个字段，不合文件的格式</source>
+        <translation>
+            <numerusform>this line has %n field, which fits no layout of the file</numerusform>
+            <numerusform>this line has %n fields, which fits no layout of the file</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4088,14 +4168,6 @@ Import this line, or skip it?</translation>
         <translation>Food import finished!</translation>
     </message>
     <message>
-        <source>导入 %1 种,已存在 %2 种,跳过 %3 行</source>
-        <translation>%1 imported, %2 already present, %3 rows skipped</translation>
-    </message>
-    <message>
-        <source>这一餐已有%1种食物，不能再加入。</source>
-        <translation>This meal already holds %1 foods; no more can be added.</translation>
-    </message>
-    <message>
         <source>PDF file</source>
         <translation>PDF file</translation>
     </message>
@@ -4110,10 +4182,6 @@ Import this line, or skip it?</translation>
     <message>
         <source>第%1行: %2</source>
         <translation>Line %1: %2</translation>
-    </message>
-    <message>
-        <source>另有%1行未列出,见日志</source>
-        <translation>%1 more lines not listed, see the log</translation>
     </message>
     <message>
         <source>诊断已修改,尚未保存。是否保存?</source>
@@ -4158,6 +4226,45 @@ Import this line, or skip it?</translation>
     <message>
         <source>正在编辑的食物已修改,尚未保存。是否保存?</source>
         <translation>The food being edited was changed and is not saved yet. Save it?</translation>
+    </message>
+    <message>
+        <source>%1,%2,%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 种</source>
+        <translation>
+            <numerusform>%n food imported</numerusform>
+            <numerusform>%n foods imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已存在 %n 种</source>
+        <translation>
+            <numerusform>%n food already present</numerusform>
+            <numerusform>%n foods already present</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>跳过 %n 行</source>
+        <translation>
+            <numerusform>%n line skipped</numerusform>
+            <numerusform>%n lines skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>另有%n行未列出,见日志</source>
+        <translation>
+            <numerusform>%n more line not listed, see the log</numerusform>
+            <numerusform>%n more lines not listed, see the log</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>这一餐已有%n种食物，不能再加入。</source>
+        <translation>
+            <numerusform>This meal already holds %n food; no more can be added.</numerusform>
+            <numerusform>This meal already holds %n foods; no more can be added.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4278,10 +4385,6 @@ Import this line, or skip it?</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <source>%1:%2 / %3 条</source>
-        <translation>%1: %2 / %3 records</translation>
-    </message>
-    <message>
         <source>已打印</source>
         <translation>Printed</translation>
     </message>
@@ -4292,6 +4395,13 @@ Import this line, or skip it?</translation>
     <message>
         <source>正在停止,请稍候...</source>
         <translation>Stopping, please wait...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1:%2 / %n 条</source>
+        <translation>
+            <numerusform>%1: %2 / %n record</numerusform>
+            <numerusform>%1: %2 / %n records</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4886,14 +4996,6 @@ Import this line, or skip it?</translation>
         <translation>Deleting, please wait...</translation>
     </message>
     <message>
-        <source>已取消,已删除 %1 条</source>
-        <translation>Cancelled; %1 rows deleted</translation>
-    </message>
-    <message>
-        <source>已删除 %1 条记录</source>
-        <translation>%1 records deleted</translation>
-    </message>
-    <message>
         <source>没有选择记录，全部导出！</source>
         <translation>No record selected; every result will be exported!</translation>
     </message>
@@ -4940,14 +5042,6 @@ Import this line, or skip it?</translation>
     <message>
         <source>导入失败,没有保存任何数据: %1</source>
         <translation>Import failed; nothing was saved: %1</translation>
-    </message>
-    <message>
-        <source>读取 %1 行,导入 %2 条,已存在 %3 条,跳过 %4 行</source>
-        <translation>%1 lines read, %2 imported, %3 already present, %4 lines skipped</translation>
-    </message>
-    <message>
-        <source>已取消,已导入 %1 条</source>
-        <translation>Cancelled; %1 rows imported</translation>
     </message>
     <message>
         <source>导入数据成功</source>
@@ -5026,10 +5120,6 @@ Import this line, or skip it?</translation>
         <translation>The batch upload was cancelled.</translation>
     </message>
     <message>
-        <source>另有%1行未列出,见日志</source>
-        <translation>%1 more lines not listed, see the log</translation>
-    </message>
-    <message>
         <source>排序</source>
         <translation>Sorting</translation>
     </message>
@@ -5062,12 +5152,75 @@ Import this line, or skip it?</translation>
         <translation>Cancelled: no file was written</translation>
     </message>
     <message>
-        <source>已取消,已打印 %1 页</source>
-        <translation>Cancelled: %1 page(s) printed</translation>
-    </message>
-    <message>
         <source>批量数据上传结果不明:%1</source>
         <translation>Batch upload outcome unknown: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已删除 %n 条</source>
+        <translation>
+            <numerusform>Cancelled; %n row deleted</numerusform>
+            <numerusform>Cancelled; %n rows deleted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已删除 %n 条记录</source>
+        <translation>
+            <numerusform>%n record deleted</numerusform>
+            <numerusform>%n records deleted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>另有%n行未列出,见日志</source>
+        <translation>
+            <numerusform>%n more line not listed, see the log</numerusform>
+            <numerusform>%n more lines not listed, see the log</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1,%2,%3,%4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>读取 %n 行</source>
+        <translation>
+            <numerusform>%n line read</numerusform>
+            <numerusform>%n lines read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 条</source>
+        <translation>
+            <numerusform>%n result imported</numerusform>
+            <numerusform>%n results imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已存在 %n 条</source>
+        <translation>
+            <numerusform>%n result already present</numerusform>
+            <numerusform>%n results already present</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>跳过 %n 行</source>
+        <translation>
+            <numerusform>%n line skipped</numerusform>
+            <numerusform>%n lines skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已导入 %n 条</source>
+        <translation>
+            <numerusform>Cancelled; %n row imported</numerusform>
+            <numerusform>Cancelled; %n rows imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已打印 %n 页</source>
+        <translation>
+            <numerusform>Cancelled: %n page printed</numerusform>
+            <numerusform>Cancelled: %n pages printed</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5131,14 +5284,18 @@ Make the folder writable, or replace the file with the original database file (o
 Remove the read-only attribute of the file, or replace it with the original database file (or the latest backup), then start the program again.</translation>
     </message>
     <message>
-        <source>软件正在结束:还有 %1 条结果正在发送到远程数据库或服务器,最多再等 %2 秒。
-没有发送完的结果仍保存在本机,可以以后再发送。</source>
-        <translation>The program is ending: %1 results are still being sent to the remote database or servers; waiting at most %2 s more.
-Results not sent stay stored on this computer and can be sent later.</translation>
-    </message>
-    <message>
         <source>日志文件 %1 不能写入(%2),日志可能不完整。</source>
         <translation>The log file %1 cannot be written (%2); the log may be incomplete.</translation>
+    </message>
+    <message numerus="yes">
+        <source>软件正在结束:还有 %n 条结果正在发送到远程数据库或服务器,最多再等 %1 秒。
+没有发送完的结果仍保存在本机,可以以后再发送。</source>
+        <translation>
+            <numerusform>The program is ending: %n result is still being sent to the remote database or servers; waiting at most %1 s more.
+Results not sent stay stored on this computer and can be sent later.</numerusform>
+            <numerusform>The program is ending: %n results are still being sent to the remote database or servers; waiting at most %1 s more.
+Results not sent stay stored on this computer and can be sent later.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6115,28 +6272,8 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <translation>OK</translation>
     </message>
     <message>
-        <source>导入 %1 人,已存在 %2 人,跳过 %3 行</source>
-        <translation>%1 imported, %2 already present, %3 rows skipped</translation>
-    </message>
-    <message>
         <source>第 %1 行: %2</source>
         <translation>Line %1: %2</translation>
-    </message>
-    <message>
-        <source>另有 %1 行未列出</source>
-        <translation>%1 more rows not listed</translation>
-    </message>
-    <message>
-        <source>已取消,已删除 %1 条</source>
-        <translation>Cancelled; %1 rows deleted</translation>
-    </message>
-    <message>
-        <source>已删除 %1 条记录</source>
-        <translation>%1 records deleted</translation>
-    </message>
-    <message>
-        <source>已取消,已导入 %1 条</source>
-        <translation>Cancelled; %1 rows imported</translation>
     </message>
     <message>
         <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
@@ -6151,12 +6288,68 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
         <translation>Export finished</translation>
     </message>
     <message>
-        <source>已导出 %1 条</source>
-        <translation>%1 rows exported</translation>
-    </message>
-    <message>
         <source>信息已保存在%1!</source>
         <translation>Saved to %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已删除 %n 条</source>
+        <translation>
+            <numerusform>Cancelled; %n row deleted</numerusform>
+            <numerusform>Cancelled; %n rows deleted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已删除 %n 条记录</source>
+        <translation>
+            <numerusform>%n record deleted</numerusform>
+            <numerusform>%n records deleted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已导出 %n 条</source>
+        <translation>
+            <numerusform>%n row exported</numerusform>
+            <numerusform>%n rows exported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已导入 %n 条</source>
+        <translation>
+            <numerusform>Cancelled; %n row imported</numerusform>
+            <numerusform>Cancelled; %n rows imported</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1,%2,%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 人</source>
+        <translation>
+            <numerusform>%n person imported</numerusform>
+            <numerusform>%n persons imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已存在 %n 人</source>
+        <translation>
+            <numerusform>%n person already present</numerusform>
+            <numerusform>%n persons already present</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>跳过 %n 行</source>
+        <translation>
+            <numerusform>%n line skipped</numerusform>
+            <numerusform>%n lines skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>另有 %n 行未列出</source>
+        <translation>
+            <numerusform>%n more row not listed</numerusform>
+            <numerusform>%n more rows not listed</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -106,12 +106,15 @@
 <context>
     <name>ElidedLine</name>
     <message>
-        <source>……(另有 %1 行,点击查看全部)</source>
-        <translation>… (mais %1 linhas: clique para ver tudo)</translation>
-    </message>
-    <message>
         <source>关闭</source>
         <translation>Fechar</translation>
+    </message>
+    <message numerus="yes">
+        <source>……(另有 %n 行,点击查看全部)</source>
+        <translation>
+            <numerusform>… (mais %n linha: clique para ver tudo)</numerusform>
+            <numerusform>… (mais %n linhas: clique para ver tudo)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,10 +160,6 @@
         <translation>Nesta codificação todas as linhas podem ser lidas.</translation>
     </message>
     <message>
-        <source>按此编码，有%1行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
-        <translation>Nesta codificação %1 linhas não podem ser lidas: não serão importadas, e cada uma é listada no fim da importação.</translation>
-    </message>
-    <message>
         <source>此编码把任何字节都读成文字，能读取并不说明选对了：请核对预览中的姓名等文字是否正确。</source>
         <translation>Esta codificação lê qualquer byte como alguma letra, então ser legível não mostra que é a certa: confira se os nomes e demais textos da prévia estão corretos.</translation>
     </message>
@@ -189,16 +188,26 @@
         <translation>(esta linha contém um caractere NUL e não será importada)</translation>
     </message>
     <message>
-        <source>有%1行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。</source>
-        <translation>%1 linhas são longas demais ou contêm um caractere NUL: não serão importadas em nenhuma codificação e serão listadas no fim da importação. </translation>
-    </message>
-    <message>
         <source>按此编码，其余各行都能读取。</source>
         <translation>Nesta codificação todas as outras linhas podem ser lidas.</translation>
     </message>
     <message>
         <source>按此编码，其余各行都能读取；请核对预览中的文字是否正确。</source>
         <translation>Nesta codificação todas as outras linhas podem ser lidas; confira se o texto da prévia está correto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>有%n行太长或含有空字符(NUL)，用任何编码都不会导入，导入结束时会逐行列出。</source>
+        <translation>
+            <numerusform>%n linha é longa demais ou contém um caractere NUL: não será importada em nenhuma codificação e será listada no fim da importação. </numerusform>
+            <numerusform>%n linhas são longas demais ou contêm um caractere NUL: não serão importadas em nenhuma codificação e serão listadas no fim da importação. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>按此编码，有%n行无法读取：这些行不会导入，导入结束时会逐行列出。</source>
+        <translation>
+            <numerusform>Nesta codificação %n linha não pode ser lida: não será importada, e é listada no fim da importação.</numerusform>
+            <numerusform>Nesta codificação %n linhas não podem ser lidas: não serão importadas, e cada uma é listada no fim da importação.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1115,10 +1124,6 @@
         <translation>A conexão com o instrumento foi perdida</translation>
     </message>
     <message>
-        <source>%1,批量传输已停止。已保存 %2 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
-        <translation>%1. A transferência em lote parou. Foram salvos %2 registros; o registro em recepção não foi salvo. Inicie de novo a coleta em lote quando o instrumento estiver conectado; os registros já salvos não são salvos duas vezes.</translation>
-    </message>
-    <message>
         <source>该人员编号无法发送给仪器(为空、含有“#”或过长),请修改人员编号并保存后再开始主控</source>
         <translation>Este número de pessoa não pode ser enviado ao instrumento (vazio, com "#" ou longo demais); altere o número da pessoa e salve antes de iniciar o teste pelo PC</translation>
     </message>
@@ -1299,10 +1304,6 @@
         <translation>O instrumento saiu do controle pelo PC. O teste pelo PC terminou; o resultado não foi salvo.</translation>
     </message>
     <message>
-        <source>备份中有 %1 条测试结果、%2 位人员,完整性检查通过。</source>
-        <translation>O backup contém %1 resultados de teste e %2 pessoas e passou na verificação de integridade.</translation>
-    </message>
-    <message>
         <source>人员信息已修改,尚未保存。是否保存?</source>
         <translation>Os dados da pessoa foram alterados e ainda não foram salvos. Salvar?</translation>
     </message>
@@ -1348,15 +1349,40 @@
     </message>
     <message>
         <source>正在备份数据库,请稍候...</source>
-        <translation>Fazendo cópia de segurança do banco de dados, aguarde...</translation>
+        <translation>Fazendo backup do banco de dados, aguarde...</translation>
     </message>
     <message>
         <source>正在检查备份,请稍候...(%1 秒)</source>
-        <translation>Verificando a cópia de segurança, aguarde... (%1 s)</translation>
+        <translation>Verificando o backup, aguarde... (%1 s)</translation>
     </message>
     <message>
         <source>人员“%1”没有读出:%2</source>
         <translation>A pessoa “%1” não foi lida: %2</translation>
+    </message>
+    <message>
+        <source>备份中有 %1、%2,完整性检查通过。</source>
+        <translation>O backup contém %1 e %2 e passou na verificação de integridade.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条测试结果</source>
+        <translation>
+            <numerusform>%n resultado de teste</numerusform>
+            <numerusform>%n resultados de teste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 位人员</source>
+        <translation>
+            <numerusform>%n pessoa</numerusform>
+            <numerusform>%n pessoas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1,批量传输已停止。已保存 %n 条记录,正在接收的记录未保存。请在仪器恢复连接后重新开始批量采集,已保存的记录不会重复保存。</source>
+        <translation>
+            <numerusform>%1. A transferência em lote parou. Foi salvo %n registro; o registro em recepção não foi salvo. Inicie de novo a coleta em lote quando o instrumento estiver conectado; os registros já salvos não são salvos duas vezes.</numerusform>
+            <numerusform>%1. A transferência em lote parou. Foram salvos %n registros; o registro em recepção não foi salvo. Inicie de novo a coleta em lote quando o instrumento estiver conectado; os registros já salvos não são salvos duas vezes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3057,9 +3083,12 @@
         <source>备份文件检查未通过(%1)</source>
         <translation>O arquivo de backup não passou na verificação (%1)</translation>
     </message>
-    <message>
-        <source>备份中的测试结果(%1 条)与数据库中的(%2 条)不一致</source>
-        <translation>O backup contém %1 resultados de teste, o banco de dados %2</translation>
+    <message numerus="yes">
+        <source>备份中的测试结果(%n 条)与数据库中的(%1 条)不一致</source>
+        <translation>
+            <numerusform>O backup contém %n resultado de teste, o banco de dados %1</numerusform>
+            <numerusform>O backup contém %n resultados de teste, o banco de dados %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3106,13 +3135,19 @@
         <source>[采集状态]</source>
         <translation>[Estado]</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>成功采集 </source>
-        <translation>Coletados </translation>
+        <translation>
+            <numerusform>Coletado </numerusform>
+            <numerusform>Coletados </numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> 条记录</source>
-        <translation> registros</translation>
+        <translation>
+            <numerusform> registro</numerusform>
+            <numerusform> registros</numerusform>
+        </translation>
     </message>
     <message>
         <source>数据接收完毕</source>
@@ -3126,13 +3161,12 @@
         <source>传输中断</source>
         <translation>Transferência interrompida</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>未能保存 </source>
-        <translation>Não salvos </translation>
-    </message>
-    <message>
-        <source>共收到 %1 条记录:新保存 %2 条,之前已保存 %3 条,未能保存 %4 条。</source>
-        <translation>%1 registros recebidos: %2 salvos agora, %3 já salvos antes, %4 não salvos.</translation>
+        <translation>
+            <numerusform>Não salvo </numerusform>
+            <numerusform>Não salvos </numerusform>
+        </translation>
     </message>
     <message>
         <source>未能保存的记录的原因写在日志 log.txt 中。排除问题后请重新采集,已保存的记录不会重复保存。</source>
@@ -3147,12 +3181,55 @@
         <translation>; </translation>
     </message>
     <message>
-        <source>报告图片未能保存 %1 张,原因:%2。排除问题后重新采集,缺少的报告图片会补上。</source>
-        <translation>%1 imagens de relatório não foram salvas: %2. Depois de resolver o problema, colete novamente e as imagens que faltam serão geradas.</translation>
-    </message>
-    <message>
         <source>结果的去向</source>
         <translation>Destino dos resultados</translation>
+    </message>
+    <message>
+        <source>%1:%2,%3,%4。</source>
+        <translation>%1: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>共收到 %n 条记录</source>
+        <translation>
+            <numerusform>%n registro recebido</numerusform>
+            <numerusform>%n registros recebidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新保存 %n 条</source>
+        <translation>
+            <numerusform>%n salvo agora</numerusform>
+            <numerusform>%n salvos agora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>之前已保存 %n 条</source>
+        <translation>
+            <numerusform>%n já salvo antes</numerusform>
+            <numerusform>%n já salvos antes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>未能保存 %n 条</source>
+        <translation>
+            <numerusform>%n não salvo</numerusform>
+            <numerusform>%n não salvos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>报告图片未能保存 %n 张,原因:%1。排除问题后重新采集,缺少的报告图片会补上。</source>
+        <translation>
+            <numerusform>%n imagem de relatório não foi salva: %1. Depois de resolver o problema, colete novamente e a imagem que falta será gerada.</numerusform>
+            <numerusform>%n imagens de relatório não foram salvas: %1. Depois de resolver o problema, colete novamente e as imagens que faltam serão geradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>正在停止,接收停止前已请求的记录……</source>
+        <translation>Parando: recebendo o registro pedido antes da parada…</translation>
+    </message>
+    <message>
+        <source>传输已停止</source>
+        <translation>Transferência parada</translation>
     </message>
 </context>
 <context>
@@ -3573,10 +3650,6 @@
         <translation>o arquivo termina no meio desta linha</translation>
     </message>
     <message>
-        <source>这一行有%1个字段，不合文件的格式</source>
-        <translation>esta linha tem %1 campos, o que não corresponde a nenhum formato do arquivo</translation>
-    </message>
-    <message>
         <source>文件的最后一行（第%1行）没有行尾：文件可能在写入或复制时被截断，这一行的最后一个值可能不完整。
 第%1行: %2
 最后一个值: “%3”
@@ -3589,6 +3662,13 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>文件在此行结束而没有行尾，这一行可能不完整，未导入</source>
         <translation>O arquivo termina nesta linha sem fim de linha; a linha pode estar incompleta e não foi importada</translation>
+    </message>
+    <message numerus="yes">
+        <source>这一行有%n个字段，不合文件的格式</source>
+        <translation>
+            <numerusform>esta linha tem %n campo, o que não corresponde a nenhum formato do arquivo</numerusform>
+            <numerusform>esta linha tem %n campos, o que não corresponde a nenhum formato do arquivo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4088,14 +4168,6 @@ Importar esta linha ou ignorá-la?</translation>
         <translation>Importação de alimentos concluída!</translation>
     </message>
     <message>
-        <source>导入 %1 种,已存在 %2 种,跳过 %3 行</source>
-        <translation>%1 importados, %2 já existentes, %3 linhas ignoradas</translation>
-    </message>
-    <message>
-        <source>这一餐已有%1种食物，不能再加入。</source>
-        <translation>Esta refeição já tem %1 alimentos; não é possível adicionar mais.</translation>
-    </message>
-    <message>
         <source>PDF file</source>
         <translation>Arquivo PDF</translation>
     </message>
@@ -4110,10 +4182,6 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>第%1行: %2</source>
         <translation>Linha %1: %2</translation>
-    </message>
-    <message>
-        <source>另有%1行未列出,见日志</source>
-        <translation>Mais %1 linhas não listadas, veja o registro</translation>
     </message>
     <message>
         <source>诊断已修改,尚未保存。是否保存?</source>
@@ -4158,6 +4226,45 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>正在编辑的食物已修改,尚未保存。是否保存?</source>
         <translation>O alimento em edição foi alterado e ainda não foi salvo. Salvar?</translation>
+    </message>
+    <message>
+        <source>%1,%2,%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 种</source>
+        <translation>
+            <numerusform>%n alimento importado</numerusform>
+            <numerusform>%n alimentos importados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已存在 %n 种</source>
+        <translation>
+            <numerusform>%n alimento já existente</numerusform>
+            <numerusform>%n alimentos já existentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>跳过 %n 行</source>
+        <translation>
+            <numerusform>%n linha ignorada</numerusform>
+            <numerusform>%n linhas ignoradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>另有%n行未列出,见日志</source>
+        <translation>
+            <numerusform>Mais %n linha não listada, veja o registro</numerusform>
+            <numerusform>Mais %n linhas não listadas, veja o registro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>这一餐已有%n种食物，不能再加入。</source>
+        <translation>
+            <numerusform>Esta refeição já tem %n alimento; não é possível adicionar mais.</numerusform>
+            <numerusform>Esta refeição já tem %n alimentos; não é possível adicionar mais.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4278,10 +4385,6 @@ Importar esta linha ou ignorá-la?</translation>
         <translation>Excluídos</translation>
     </message>
     <message>
-        <source>%1:%2 / %3 条</source>
-        <translation>%1: %2 / %3 registros</translation>
-    </message>
-    <message>
         <source>已打印</source>
         <translation>Impressos</translation>
     </message>
@@ -4292,6 +4395,13 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>正在停止,请稍候...</source>
         <translation>Parando, aguarde...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1:%2 / %n 条</source>
+        <translation>
+            <numerusform>%1: %2 / %n registro</numerusform>
+            <numerusform>%1: %2 / %n registros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4886,14 +4996,6 @@ Importar esta linha ou ignorá-la?</translation>
         <translation>Excluindo, aguarde...</translation>
     </message>
     <message>
-        <source>已取消,已删除 %1 条</source>
-        <translation>Cancelado; %1 linhas excluídas</translation>
-    </message>
-    <message>
-        <source>已删除 %1 条记录</source>
-        <translation>%1 registros excluídos</translation>
-    </message>
-    <message>
         <source>没有选择记录，全部导出！</source>
         <translation>Nenhum registro selecionado; todos os resultados serão exportados!</translation>
     </message>
@@ -4940,14 +5042,6 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>导入失败,没有保存任何数据: %1</source>
         <translation>Falha na importação; nada foi salvo: %1</translation>
-    </message>
-    <message>
-        <source>读取 %1 行,导入 %2 条,已存在 %3 条,跳过 %4 行</source>
-        <translation>%1 linhas lidas, %2 importadas, %3 já existentes, %4 linhas ignoradas</translation>
-    </message>
-    <message>
-        <source>已取消,已导入 %1 条</source>
-        <translation>Cancelado; %1 linhas importadas</translation>
     </message>
     <message>
         <source>导入数据成功</source>
@@ -5026,10 +5120,6 @@ Importar esta linha ou ignorá-la?</translation>
         <translation>O envio em lote foi cancelado.</translation>
     </message>
     <message>
-        <source>另有%1行未列出,见日志</source>
-        <translation>Mais %1 linhas não listadas, veja o registro</translation>
-    </message>
-    <message>
         <source>排序</source>
         <translation>Ordenação</translation>
     </message>
@@ -5062,12 +5152,75 @@ Importar esta linha ou ignorá-la?</translation>
         <translation>Cancelado: nenhum arquivo foi gravado</translation>
     </message>
     <message>
-        <source>已取消,已打印 %1 页</source>
-        <translation>Cancelado: %1 página(s) impressa(s)</translation>
-    </message>
-    <message>
         <source>批量数据上传结果不明:%1</source>
         <translation>Resultado do envio em lote desconhecido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已删除 %n 条</source>
+        <translation>
+            <numerusform>Cancelado; %n linha excluída</numerusform>
+            <numerusform>Cancelado; %n linhas excluídas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已删除 %n 条记录</source>
+        <translation>
+            <numerusform>%n registro excluído</numerusform>
+            <numerusform>%n registros excluídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>另有%n行未列出,见日志</source>
+        <translation>
+            <numerusform>Mais %n linha não listada, veja o registro</numerusform>
+            <numerusform>Mais %n linhas não listadas, veja o registro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1,%2,%3,%4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>读取 %n 行</source>
+        <translation>
+            <numerusform>%n linha lida</numerusform>
+            <numerusform>%n linhas lidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 条</source>
+        <translation>
+            <numerusform>%n resultado importado</numerusform>
+            <numerusform>%n resultados importados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已存在 %n 条</source>
+        <translation>
+            <numerusform>%n resultado já existente</numerusform>
+            <numerusform>%n resultados já existentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>跳过 %n 行</source>
+        <translation>
+            <numerusform>%n linha ignorada</numerusform>
+            <numerusform>%n linhas ignoradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已导入 %n 条</source>
+        <translation>
+            <numerusform>Cancelado; %n linha importada</numerusform>
+            <numerusform>Cancelado; %n linhas importadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已打印 %n 页</source>
+        <translation>
+            <numerusform>Cancelado: %n página impressa</numerusform>
+            <numerusform>Cancelado: %n páginas impressas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5131,14 +5284,18 @@ Torne a pasta gravável ou substitua o arquivo pelo banco de dados original (ou 
 Remova o atributo somente leitura do arquivo ou substitua-o pelo banco de dados original (ou pelo backup mais recente) e inicie o programa novamente.</translation>
     </message>
     <message>
-        <source>软件正在结束:还有 %1 条结果正在发送到远程数据库或服务器,最多再等 %2 秒。
-没有发送完的结果仍保存在本机,可以以后再发送。</source>
-        <translation>O programa está encerrando: %1 resultados ainda estão sendo enviados ao banco de dados remoto ou aos servidores; aguardando no máximo mais %2 s.
-Os resultados não enviados continuam salvos neste computador e podem ser enviados depois.</translation>
-    </message>
-    <message>
         <source>日志文件 %1 不能写入(%2),日志可能不完整。</source>
         <translation>O arquivo de registro %1 não pode ser gravado (%2); o registro pode estar incompleto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>软件正在结束:还有 %n 条结果正在发送到远程数据库或服务器,最多再等 %1 秒。
+没有发送完的结果仍保存在本机,可以以后再发送。</source>
+        <translation>
+            <numerusform>O programa está encerrando: %n resultado ainda está sendo enviado ao banco de dados remoto ou aos servidores; aguardando no máximo mais %1 s.
+Os resultados não enviados continuam salvos neste computador e podem ser enviados depois.</numerusform>
+            <numerusform>O programa está encerrando: %n resultados ainda estão sendo enviados ao banco de dados remoto ou aos servidores; aguardando no máximo mais %1 s.
+Os resultados não enviados continuam salvos neste computador e podem ser enviados depois.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6115,28 +6272,8 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>OK</translation>
     </message>
     <message>
-        <source>导入 %1 人,已存在 %2 人,跳过 %3 行</source>
-        <translation>%1 importadas, %2 já existentes, %3 linhas ignoradas</translation>
-    </message>
-    <message>
         <source>第 %1 行: %2</source>
         <translation>Linha %1: %2</translation>
-    </message>
-    <message>
-        <source>另有 %1 行未列出</source>
-        <translation>Mais %1 linhas não listadas</translation>
-    </message>
-    <message>
-        <source>已取消,已删除 %1 条</source>
-        <translation>Cancelado; %1 linhas excluídas</translation>
-    </message>
-    <message>
-        <source>已删除 %1 条记录</source>
-        <translation>%1 registros excluídos</translation>
-    </message>
-    <message>
-        <source>已取消,已导入 %1 条</source>
-        <translation>Cancelado; %1 linhas importadas</translation>
     </message>
     <message>
         <source>所选用户中有的还没有从数据库读出(数据库正被其他程序使用),没有删除任何用户。请稍后再试。</source>
@@ -6151,12 +6288,68 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
         <translation>Exportação concluída</translation>
     </message>
     <message>
-        <source>已导出 %1 条</source>
-        <translation>%1 linhas exportadas</translation>
-    </message>
-    <message>
         <source>信息已保存在%1!</source>
         <translation>Salvo em %1!</translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已删除 %n 条</source>
+        <translation>
+            <numerusform>Cancelado; %n linha excluída</numerusform>
+            <numerusform>Cancelado; %n linhas excluídas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已删除 %n 条记录</source>
+        <translation>
+            <numerusform>%n registro excluído</numerusform>
+            <numerusform>%n registros excluídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已导出 %n 条</source>
+        <translation>
+            <numerusform>%n linha exportada</numerusform>
+            <numerusform>%n linhas exportadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消,已导入 %n 条</source>
+        <translation>
+            <numerusform>Cancelado; %n linha importada</numerusform>
+            <numerusform>Cancelado; %n linhas importadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1,%2,%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 人</source>
+        <translation>
+            <numerusform>%n pessoa importada</numerusform>
+            <numerusform>%n pessoas importadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已存在 %n 人</source>
+        <translation>
+            <numerusform>%n pessoa já existente</numerusform>
+            <numerusform>%n pessoas já existentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>跳过 %n 行</source>
+        <translation>
+            <numerusform>%n linha ignorada</numerusform>
+            <numerusform>%n linhas ignoradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>另有 %n 行未列出</source>
+        <translation>
+            <numerusform>Mais %n linha não listada</numerusform>
+            <numerusform>Mais %n linhas não listadas</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
