@@ -176,7 +176,7 @@ bool savePicture(const QImage &picture, const QString &fileName, QString *reason
     if (picture.isNull() || fileName.isEmpty())
         return false;
     // The backup folder is made on first use, as the database backup does.
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
+    if (!filewrite::makeFolder(QFileInfo(fileName).absolutePath(), reason))
         return false;
     QSaveFile file(fileName);
     if (!filewrite::open(file, reason))

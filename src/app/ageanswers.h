@@ -5,7 +5,7 @@
 // is given once for a result, and every path that draws that one report
 // (viewed, printed, its picture saved, a page of a batch print) draws it
 // so for the rest of the run. A result never asked about has no answer.
-// The question itself is the data list's (resultdlg::askAgeMode).
+// The question itself: agequestion::askMode().
 
 #include <QHash>
 #include <QObject>

@@ -16,6 +16,11 @@ int ageOn(int birthYear, int birthMonth, int birthDay, int year, int month, int 
     return int(qBound<qint64>(std::numeric_limits<int>::min(), age, std::numeric_limits<int>::max()));
 }
 
+bool ofAnotherYear(const QString &testID, const QDate &today)
+{
+    return testID.left(4) != QString::number(today.year());
+}
+
 int ageInYears(const QDate &birth, const QDate &on)
 {
     if (!birth.isValid() || !on.isValid())

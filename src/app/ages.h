@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 // The one age rule of the program: a person's age in completed years.
 namespace ages {
@@ -16,5 +17,15 @@ int ageOn(int birthYear, int birthMonth, int birthDay, int year, int month, int 
 
 // The same for two dates; UnknownAge when either is not a valid date.
 int ageInYears(const QDate &birth, const QDate &on);
+
+// The last age of a child: a report of a person this old or younger is the
+// children's sheet.
+constexpr int LastChildAge = 17;
+inline bool isChildsAge(int age) { return age <= LastChildAge; }
+
+// Whether the result `testID` (its first four characters the test year) is
+// of another year than `today`: its report then counts the age as the
+// operator answers, by today or by the test year.
+bool ofAnotherYear(const QString &testID, const QDate &today);
 
 } // namespace ages

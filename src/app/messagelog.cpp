@@ -1,5 +1,6 @@
 #include "messagelog.h"
 
+#include "filewrite.h"
 #include "privacy.h"
 
 #include "clock.h"
@@ -37,6 +38,20 @@ struct OpenLog
     QFile file;
     bool failing = false; // the last record did not reach the disk
     bool refused = false;  // the log's name stands for a pipe (said once)
+    // What the system said when the file could not be opened or written,
+    // told in the operator's words when asked.
+    bool troubled = false;
+    QString said;
+    int error = 0;
+    qint64 needed = 0;
+
+    void failed(qint64 bytes)
+    {
+        troubled = true;
+        said = file.errorString();
+        error = file.error();
+        needed = bytes;
+    }
 };
 
 OpenLog &openLog()
@@ -91,11 +106,28 @@ bool truncateLog()
     QMutexLocker lock(&log.mutex);
     log.file.close();
     log.file.setFileName(logFileName());
+    log.failing = false;
+    log.troubled = false;
     // A pipe there is not the log: never opened (nobody may read it, and
     // the program would wait for a reader).
     if (isPipe(log.file.fileName()))
         return false;
-    return log.file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (log.file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    log.failed(0);
+    return false;
+}
+
+QString writeProblem()
+{
+    OpenLog &log = openLog();
+    QMutexLocker lock(&log.mutex);
+    const QString name = log.file.fileName().isEmpty() ? logFileName() : log.file.fileName();
+    if (isPipe(name))
+        return filewrite::notAFile(name);
+    if (!log.troubled)
+        return QString();
+    return filewrite::failureText(log.said, log.error, name, log.needed);
 }
 
 void install()
@@ -123,10 +155,12 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
             // A pipe there is not the log: said once on the console, never
             // opened (the program would wait for a reader).
             const bool refused = isPipe(log.file.fileName());
-            if (!refused)
-                log.file.open(QIODevice::WriteOnly | QIODevice::Append);
-            else if (!log.refused)
+            if (!refused) {
+                if (!log.file.open(QIODevice::WriteOnly | QIODevice::Append) && !log.troubled)
+                    log.failed(0);
+            } else if (!log.refused) {
                 fprintf(stderr, "log %s not written: it is a pipe, not a file\n", qPrintable(log.file.fileName()));
+            }
             log.refused = refused;
         }
         if (log.file.isOpen()) {
@@ -140,9 +174,11 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
                     fprintf(stderr, "log %s not written: %s\n", qPrintable(log.file.fileName()),
                             qPrintable(log.file.errorString()));
                 log.failing = true;
+                log.failed(bytes.size());
                 log.file.close();
             } else if (log.failing) {
                 log.failing = false;
+                log.troubled = false;
             }
         }
     }

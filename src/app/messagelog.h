@@ -24,8 +24,14 @@ QString levelWord(int type);
 QString formatRecord(int type, const QDateTime &when, const char *file, int line,
                      const char *function, const QString &message);
 
-// Empties the log file (creating it when missing).
+// Empties the log file (creating it when missing). False when it cannot be
+// written (writeProblem() says why).
 bool truncateLog();
+
+// Why the log file could not be emptied or the last record did not reach
+// it, in the operator's words and the UI language in force when asked;
+// empty while records reach it.
+QString writeProblem();
 
 // Installs the handler; keeps the handler that was in force before.
 void install();

@@ -2,6 +2,7 @@
 
 #include "formitems.h"
 #include "formsteps.h"
+#include "reportloader.h"
 #include "settingstables.h"
 
 #include <QDebug>
@@ -21,6 +22,15 @@ PositionSet readPositionSet(int printRow, FormLayout layout, const QString &lang
 {
     PositionSet set = positionSetFromRow(settingstables::readRow(QStringLiteral("Print"), printRow, error));
     applyBuiltInPositions(set, layout, language, scale);
+    return set;
+}
+
+PositionSet readFormPositions(const QString &sheetTag, const QString &language, double scale, QString *error)
+{
+    const FormSheet sheet = formSheetFor(sheetTag);
+    PositionSet set = readPositionSet(sheet.printRow, sheet.layout, language, scale, error);
+    for (const QString &column : sheet.switchedOff)
+        set.setFlag(column, QStringLiteral("No"));
     return set;
 }
 
@@ -55,7 +65,17 @@ QVector<FormResult> readFormResults(const FormJob &job, QString *error)
                 *error = failure;
             return {};
         }
-        results << formResultFromRecord(row);
+        FormResult result = formResultFromRecord(row);
+        if (!row.isEmpty()) {
+            result.ageToday = report::resultPersonAge(row, job.today, &failure);
+            if (!failure.isEmpty()) {
+                if (error)
+                    *error = failure;
+                return {};
+            }
+            result.countAgeBy(QStringLiteral("current"));
+        }
+        results << result;
     }
     if (error)
         error->clear();

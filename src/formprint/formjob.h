@@ -3,6 +3,7 @@
 #include "formresult.h"
 #include "positionset.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -21,6 +22,7 @@ struct FormJob
     QString sheetTag;        // the sheet type of the job
     QString language;        // "简体中文", "English" or "português"
     QString measure;         // "BS": pounds and feet
+    QDate today;             // the day ages are counted on
     int standardFontSize = 0;
     int smallFontSize = 0;
     QString unitName, unitPhone;
@@ -41,9 +43,17 @@ double formScale(const QPagedPaintDevice &device);
 PositionSet readPositionSet(int printRow, FormLayout layout, const QString &language, double scale,
                             QString *error = nullptr);
 
-// The results of every entry of `job`, read before anything is printed;
-// the database's text of the first read that could not run in `error`
-// (then the list is empty and nothing may be printed).
+// The position set a job on the form of `sheetTag` prints with: its row of
+// table Print, the built-in positions of its layout, and the switches the
+// form prints off whatever the row holds (formSheetFor()).
+PositionSet readFormPositions(const QString &sheetTag, const QString &language, double scale,
+                              QString *error = nullptr);
+
+// The results of every entry of `job`, read before anything is printed,
+// each with its person's age on `job.today` as its report counts it (from
+// the person's register row); the database's text of the first read that
+// could not run in `error` (then the list is empty and nothing may be
+// printed).
 QVector<FormResult> readFormResults(const FormJob &job, QString *error);
 
 // Draws one page per entry onto `painter` (begun on `device`) from its

@@ -1,6 +1,8 @@
 #include "formresult.h"
 
+#include "ages.h"
 #include "formsheets.h"
+#include "reportloader.h"
 #include "resultfields.h"
 #include "resulttable.h"
 #include "settingstables.h"
@@ -63,6 +65,11 @@ bool hasPoundValue(C column)
 
 } // namespace
 
+bool FormResult::isChilds() const
+{
+    return !text(C::TestID).isEmpty() && ages::isChildsAge(age);
+}
+
 double FormResult::lb(Column column) const
 {
     return hasPoundValue(column) ? value(column) * PoundsPerKilogram : 0.0;
@@ -76,7 +83,9 @@ FormResult formResultFromRecord(const QSqlRecord &row)
 
     const QString testID = r.text(C::TestID);
     r.testYear = testID.left(4).toInt(); // 0 when no number
-    r.age = r.testYear - r.whole(C::BirthYear);
+    r.ageInTestYear = report::ageInTestYear(row);
+    r.ageToday = r.ageInTestYear;
+    r.age = r.ageInTestYear;
     r.dateText = testDateText(testID);
 
     const double weight = r.value(C::Weight);

@@ -30,7 +30,22 @@ struct FormResult
     double lb(Column column) const;
 
     int testYear = 0;   // the first four characters of TestID
-    int age = 0;        // testYear - BirthYear
+    // The person's age as the report of this result counts it: today's in
+    // completed years (report::resultPersonAge(), worked out when the job
+    // reads the result) or, by the operator's answer for a result of
+    // another year, the test year less the birth year.
+    int ageToday = 0;
+    int ageInTestYear = 0;
+    int age = 0;        // the age the page prints: countAgeBy() chooses it
+    // The age by the rule `ageMode` ("record": in the test year; any other:
+    // today's).
+    void countAgeBy(const QString &ageMode)
+    {
+        age = ageMode == QLatin1String("record") ? ageInTestYear : ageToday;
+    }
+    // Whether the report of this result is the children's sheet (a stored
+    // result whose person is a child by the age the page prints).
+    bool isChilds() const;
     QString dateText;   // "yyyy-MM-dd  hh:mm:ss" cut out of TestID
     double FatMin = 0.0, FatMax = 0.0, fatMiddle = 0.0; // from Weight and the PBF range (kg)
     double fatMinLb = 0.0, fatMaxLb = 0.0;
@@ -46,7 +61,9 @@ private:
 };
 
 // The values of `row` (a whole row of table Result) and those worked out
-// from them; an empty record gives empty texts and zeros.
+// from them; an empty record gives empty texts and zeros. The age is the
+// one in the test year until the job counts it by today
+// (readFormResults()).
 FormResult formResultFromRecord(const QSqlRecord &row);
 
 // The body-type code of a BodyType text: the digit or the Chinese name.

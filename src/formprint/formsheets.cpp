@@ -18,8 +18,12 @@ FormSheet formSheetFor(const QString &sheetTag)
         {"BCA-K4军人版", 4, FormLayout::K4},
     };
     for (const Entry &e : entries) {
-        if (sheetTag == QString::fromUtf8(e.tag))
-            return {e.row, e.layout, true};
+        if (sheetTag != QString::fromUtf8(e.tag))
+            continue;
+        FormSheet sheet{e.row, e.layout, true, {}};
+        if (civilSheetTag(sheetTag) != sheetTag)
+            sheet.switchedOff << QStringLiteral("UnitPrint");
+        return sheet;
     }
     return {};
 }

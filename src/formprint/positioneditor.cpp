@@ -1,6 +1,7 @@
 #include "positioneditor.h"
 
 #include "formsheets.h"
+#include "positionset.h"
 #include "printpositions.h"
 #include "reportsheets.h"
 
@@ -31,14 +32,16 @@ bool isMove(const QString &column)
     return false;
 }
 
-// Whether `edited` would leave column `column` as `before` holds it.
+// Whether `edited` is what the tab showed of `before` (the cell as stored),
+// so the save leaves the cell as it is.
 bool unchanged(const QString &column, const QVariant &before, const QVariant &edited)
 {
     if (isMove(column)) {
         const ShownMove was = shownMove(before);
         return was.fits && was.value == edited.toInt();
     }
-    return !before.isNull() && before.toString() == edited.toString();
+    // A switch is changed when the operator chose other than the tab showed.
+    return shownSwitch(before) == edited.toString();
 }
 
 // A value the editor may write into `column`: a whole-number move within
@@ -184,10 +187,13 @@ EditorSheet editorSheetFor(const QString &sheetTab)
                                            "MuscleLevelPrint", "SegFatPrint", "SegMusclePrint", "SegBonePrint",
                                            "SegWaterPrint", "ImpedancePrint", "LiverRiskPrint"});
     }
-    if (sheetTab == QStringLiteral("BCA-M1军人版") || sheetTab == QStringLiteral("BCA-K4军人版")) {
-        sheet.military = true;
-        sheet.disabledColumns << QStringLiteral("UnitPrint");
-    }
+    // The switches the tab's form prints off whatever the row holds (the
+    // unit information on a military form) belong to the forms that share
+    // the row.
+    const QStringList switchedOff = formSheetFor(sheetTab).switchedOff;
+    sheet.military = !switchedOff.isEmpty();
+    sheet.switchedOff = switchedOff;
+    sheet.disabledColumns << switchedOff;
     return sheet;
 }
 
@@ -256,7 +262,7 @@ ShownMove shownMove(const QVariant &stored)
 
 QString shownSwitch(const QVariant &stored)
 {
-    return stored.toString() == QLatin1String(flagNo) ? QString::fromLatin1(flagNo) : QString::fromLatin1(flagYes);
+    return QString::fromLatin1(switchIsOn(stored) ? flagYes : flagNo);
 }
 
 EditorRow readEditorRow(int printRow)
@@ -301,6 +307,7 @@ EditorSave saveEditorRow(const QVariant &key, const EditorValues &before, const 
         if (!unchanged(column, before.value(column), value)) {
             columns << column;
             values << (isMove(column) ? QVariant(value.toInt()) : QVariant(value.toString()));
+            save.written.insert(column, values.last());
         }
     }
     if (key.isNull()) {
@@ -314,6 +321,8 @@ EditorSave saveEditorRow(const QVariant &key, const EditorValues &before, const 
     }
     if (printpositions::updateRow(key, columns, values, &save.error))
         save.outcome = EditorSave::Stored;
+    else
+        save.written.clear();
     return save;
 }
 

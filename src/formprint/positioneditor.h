@@ -16,7 +16,7 @@ namespace formprint {
 constexpr int moveMinimum = -500;
 constexpr int moveMaximum = 500;
 
-// The two values of an item switch; only "Yes" prints.
+// The two values the editor writes into an item switch; only "Yes" prints.
 extern const char *const flagYes;
 extern const char *const flagNo;
 
@@ -46,6 +46,9 @@ struct EditorSheet
     bool logsRow = false;       // the row choice is logged ("setCurrentIndex(n)")
     bool military = false;      // the unit information is off on military forms
     QStringList disabledColumns;
+    // Of those, the switches the tab's form prints off whatever the row
+    // holds (formSheetFor()): shown as off.
+    QStringList switchedOff;
 };
 EditorSheet editorSheetFor(const QString &sheetTab);
 // The columns a tab of `sheet` writes: the moves and the switches it lets
@@ -74,8 +77,9 @@ struct ShownMove
     bool fits = true;
 };
 ShownMove shownMove(const QVariant &stored);
-// A switch as the editor shows it: "No" stays "No", anything else is shown
-// (and saved) as "Yes".
+// A switch as the editor shows it: what the forms print by (switchIsOn()),
+// "Yes" for a cell holding exactly "Yes" and "No" for anything else ("No",
+// "no", "yes", an empty text, NULL).
 QString shownSwitch(const QVariant &stored);
 
 // The row of a tab as read when the tab is built.
@@ -102,14 +106,17 @@ struct EditorSave
     QString column;         // Refused: the column whose value was refused
     QVariant value;         // Refused: that value
     QString error;          // Failed: the database's text
+    EditorValues written;   // Stored: the columns written, with their new values
 };
 
 // Saves a tab into its own row (primary key `key`): only the columns whose
-// `edited` value differs from `before` (the row as the tab read it or last
-// saved it), so a sibling tab's save into the same row in the meantime
-// keeps what it changed in the other columns. One statement; the row is
-// read back before the change is kept. A move outside the range or a switch
-// other than "Yes"/"No" refuses the whole save.
+// `edited` value differs from what the tab showed of `before` (the row as
+// the tab read it or last saved it: shownSwitch(), shownMove()), so a cell
+// the operator left keeps its stored bytes (NULL, "", "yes" alike) and a
+// sibling tab's save into the same row in the meantime keeps what it
+// changed in the other columns. One statement; the row is read back before
+// the change is kept. A move outside the range or a switch other than
+// "Yes"/"No" refuses the whole save.
 EditorSave saveEditorRow(const QVariant &key, const EditorValues &before, const EditorValues &edited);
 
 } // namespace formprint

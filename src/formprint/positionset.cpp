@@ -154,9 +154,14 @@ const QStringList &PositionSet::numberColumns()
     return columns;
 }
 
+bool switchIsOn(const QVariant &flag)
+{
+    return !flag.isNull() && flag.toString() == QLatin1String("Yes");
+}
+
 bool PositionSet::isOn(const QString &flagColumn) const
 {
-    return m_flags.value(flagColumn) == QLatin1String("Yes");
+    return switchIsOn(m_flags.value(flagColumn));
 }
 
 QPoint PositionSet::point(double x, double y, ThmoveCount th) const

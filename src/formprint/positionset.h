@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // Where everything goes on the form of one print job: the item switches,
 // positions and bar geometry of the sheet's row of table Print (the built-in
@@ -20,6 +21,11 @@ struct ThmoveCount
 };
 inline ThmoveCount thX(int times = 1) { return {times, 0}; }
 inline ThmoveCount thY(int times = 1) { return {0, times}; }
+
+// Whether a switch of table Print as stored (`flag`) prints its item: only
+// the exact text "Yes" does; "No", "yes", an empty text and NULL do not.
+// The one rule of the forms and of the position editor's choosers.
+bool switchIsOn(const QVariant &flag);
 
 class PositionSet
 {

@@ -16,11 +16,11 @@
 
 #include "linkprotocol.h"
 #include "netreplygatherer.h"
+#include "readingclock.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -192,7 +192,9 @@ private:
     QList<QByteArray> m_sameRead; // the replies read together with m_reply
     QByteArray m_reply;           // the reply being handled
     QByteArray m_lastReply;       // the previous new reply
-    QElapsedTimer m_sinceBytes;   // since the last bytes arrived
+    // Since the last bytes arrived, in time the program could read: a
+    // reply is not taken as ended for a silence the program caused.
+    readingclock::ReadingClock m_sinceBytes;
     bool m_wasConnected = false;  // the socket was connected at the last tick
     // The texts after "MYDATA#" and "MYDZKD#" of the record being received.
     QString m_wholeDataNet, m_impDataNet;

@@ -49,47 +49,75 @@ HeightDisplay heightDisplay(const QString &storedHeightCm, const QString &measur
     return d;
 }
 
-HeightDisplay heightInOtherUnits(const QString &heightText, const QString &inchText, const QString &storedHeightCm,
-                                 const QString &from, const QString &to)
+HeightEntry registeredHeight(const QString &storedHeightCm)
 {
-    const bool fromSI = from == QLatin1String("SI");
-    const bool toSI = to == QLatin1String("SI");
-    HeightDisplay d = heightDisplay(QString(), to);
-    d.heightText = heightText;
-    d.inchText = toSI ? QString() : inchText;
-    if (fromSI == toSI)
-        return d;
-    // The stored height, shown as stored.
-    if (!storedHeightCm.trimmed().isEmpty()) {
-        const HeightDisplay stored = heightDisplay(storedHeightCm, from);
-        bool ok = false;
-        const double typedCm = heightText.trimmed().toDouble(&ok);
-        const bool showsStored = fromSI ? ok && qAbs(typedCm - storedHeightCm.trimmed().toDouble()) <= 0.01
-                                        : heightText == stored.heightText && inchText == stored.inchText;
-        if (showsStored)
-            return heightDisplay(storedHeightCm, to);
+    HeightEntry e;
+    e.height = storedHeightCm;
+    e.measure = QStringLiteral("SI");
+    e.registered = true;
+    return e;
+}
+
+HeightEntry typedHeight(const QString &height, const QString &inches, const QString &measure)
+{
+    HeightEntry e;
+    e.height = height;
+    e.measure = measure;
+    if (measure != QLatin1String("SI"))
+        e.inches = inches;
+    return e;
+}
+
+std::optional<double> heightCm(const HeightEntry &entry)
+{
+    const QString height = entry.height.trimmed();
+    const QString inches = entry.inches.trimmed();
+    bool ok = false;
+    if (entry.registered || entry.measure == QLatin1String("SI")) {
+        const double cm = height.toDouble(&ok);
+        return ok && std::isfinite(cm) ? std::optional<double>(cm) : std::nullopt;
     }
-    if (heightText.trimmed().isEmpty() && inchText.trimmed().isEmpty()) {
+    if (height.isEmpty() && inches.isEmpty())
+        return std::nullopt;
+    bool inchesOk = true;
+    const double feet = height.isEmpty() ? 0.0 : height.toDouble(&ok);
+    if (height.isEmpty())
+        ok = true;
+    const double inch = inches.isEmpty() ? 0.0 : inches.toDouble(&inchesOk);
+    const double cm = (feet * 12.0 + inch) * 2.54;
+    return ok && inchesOk && std::isfinite(cm) ? std::optional<double>(cm) : std::nullopt;
+}
+
+HeightDisplay heightShown(const HeightEntry &entry, const QString &measure)
+{
+    if (entry.registered)
+        return heightDisplay(entry.height, measure);
+    const bool toSI = measure == QLatin1String("SI");
+    HeightDisplay d = heightDisplay(QString(), measure);
+    d.heightText = entry.height;
+    d.inchText = toSI ? QString() : entry.inches;
+    if ((entry.measure == QLatin1String("SI")) == toSI)
+        return d; // as typed
+    if (entry.height.trimmed().isEmpty() && entry.inches.trimmed().isEmpty()) {
         d.heightText.clear();
         d.inchText.clear();
         return d;
     }
-    bool ok = false;
-    double cm = 0;
-    if (fromSI) {
-        cm = heightText.trimmed().toDouble(&ok);
-    } else {
-        bool inchesOk = true;
-        const double feet = heightText.trimmed().isEmpty() ? 0.0 : heightText.trimmed().toDouble(&ok);
-        if (heightText.trimmed().isEmpty())
-            ok = true;
-        const double inches = inchText.trimmed().isEmpty() ? 0.0 : inchText.trimmed().toDouble(&inchesOk);
-        ok = ok && inchesOk;
-        cm = (feet * 12.0 + inches) * 2.54;
-    }
-    if (!ok || !std::isfinite(cm))
+    const std::optional<double> cm = heightCm(entry);
+    if (!cm)
         return d; // not a length: kept as typed, for the save to refuse
-    return heightDisplay(QString::number(cm, 'f', 1), to);
+    return heightDisplay(QString::number(*cm, 'g', 15), measure);
+}
+
+bool standsForRegistered(const HeightEntry &entry, const QString &storedHeightCm)
+{
+    if (entry.registered || entry.measure == QLatin1String("SI")) {
+        bool ok = false;
+        const double typed = entry.height.trimmed().toDouble(&ok);
+        return ok && qAbs(typed - storedHeightCm.trimmed().toDouble()) <= 0.01;
+    }
+    const HeightDisplay shown = heightDisplay(storedHeightCm, entry.measure);
+    return entry.height == shown.heightText && entry.inches == shown.inchText;
 }
 
 QStringList sexChoiceItems(const QString &language)

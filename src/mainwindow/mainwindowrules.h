@@ -6,6 +6,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <optional>
+
 // The rules the main window follows to show its settings, persons and
 // results, kept apart from the widgets so they can be checked headless.
 namespace mainwindowrules {
@@ -28,13 +30,33 @@ struct HeightDisplay
     bool inchVisible = false;
 };
 HeightDisplay heightDisplay(const QString &storedHeightCm, const QString &measure);
-// The height the person form shows in the units `from` (as typed: cm, or
-// feet and inches), shown again in the units `to`: the stored height
-// `storedHeightCm` as heightDisplay() shows it when the form shows that
-// one (no rounding drifts into it), a typed length converted, empty fields
-// empty, and a text that is no length kept as typed.
-HeightDisplay heightInOtherUnits(const QString &heightText, const QString &inchText, const QString &storedHeightCm,
-                                 const QString &from, const QString &to);
+// The height on the person form as the operator left it: the register's
+// height, or the texts typed, in the units they were typed in. What the
+// form shows in any units is drawn from it, so a switch of units shows a
+// typed height converted and, switched back, exactly as typed; what a save
+// stores and a PC-controlled test compares is worked out from it, never
+// from a conversion shown.
+struct HeightEntry
+{
+    QString height;          // cm; or feet, typed in feet and inches
+    QString inches;          // typed in feet and inches only
+    QString measure;         // the units of entry: "SI" is cm, anything else feet and inches
+    bool registered = false; // the register's height in cm, as stored
+};
+HeightEntry registeredHeight(const QString &storedHeightCm);
+HeightEntry typedHeight(const QString &height, const QString &inches, const QString &measure);
+// How the form shows `entry` in the units `measure`: the register's height
+// as heightDisplay() shows it; a typed one as typed in its own units, and
+// converted in the others (empty fields empty, a text that is no length
+// kept as typed, for the save to refuse).
+HeightDisplay heightShown(const HeightEntry &entry, const QString &measure);
+// The entry in cm, at the precision it was typed in; nothing when it is no
+// length (empty, or not a number).
+std::optional<double> heightCm(const HeightEntry &entry);
+// Whether `entry` stands for the register's height `storedHeightCm`: it
+// is that height, typed in cm within 0.01 cm of it, or typed in feet and
+// inches as that height is shown in them (they show it to the whole inch).
+bool standsForRegistered(const HeightEntry &entry, const QString &storedHeightCm);
 
 // The items of the visible sex choice: the placeholder ("性别", "Gender",
 // "gênero") and the fixed sex words of the UI language.

@@ -9,6 +9,7 @@
 #include "globalcontext.h"
 #include "netprotocol.h"
 #include "personrecord.h"
+#include "readingclock.h"
 #include "remotedatabase.h"
 #include "reportrender.h"
 #include "resultfields.h"
@@ -24,7 +25,6 @@
 #include <QSerialPort>
 #include <QSettings>
 #include <QTcpSocket>
-#include <QTimer>
 
 namespace measurement {
 
@@ -117,11 +117,15 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
     , m_link(new qxlink::LinkSession(*m_partner))
     , m_uploads(new upload::ResultUploads(this))
     , m_remote(new remotedb::RemoteDatabase(QStringLiteral("conn2"), this))
-    , m_pollTimer(new QTimer(this))
+    , m_pollTimer(new readingclock::ReadingTimer(this))
 {
     m_link->setSerialPort(&global::serialPort());
     m_link->setSocket(&global::tcpClient());
-    connect(m_pollTimer, &QTimer::timeout, this, [this] { m_link->checkBCAState(); });
+    // The tick counts the link's reply waits: its beats come in time the
+    // program could read, so a reply that came while the program held its
+    // sockets is read before a beat counts it as missing.
+    m_pollTimer->setSingleShot(false);
+    connect(m_pollTimer, &readingclock::ReadingTimer::timeout, this, [this] { m_link->checkBCAState(); });
     // The state of the TCP connection as it changes, in the status line and
     // in the link's flag.
     connect(&global::tcpClient(), &QAbstractSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
@@ -166,9 +170,10 @@ Station::Station(MeasurementFlow *flow, QObject *parent)
                    quint64 send) {
                 using Outcome = remotedb::RemoteDatabase::WriteOutcome;
                 deliveryAnswered(testID, send, DestinationOutcomes::RemoteDatabase,
-                                 outcome == Outcome::Failed    ? State::Failed
-                                 : outcome == Outcome::Skipped ? State::NotSent
-                                                               : State::Written,
+                                 outcome == Outcome::Failed       ? State::Failed
+                                 : outcome == Outcome::Unanswered ? State::Unanswered
+                                 : outcome == Outcome::Skipped    ? State::NotSent
+                                                                  : State::Written,
                                  reason);
                 emit remoteWriteFinished(testID, outcome, reason);
             });

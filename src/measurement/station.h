@@ -37,7 +37,7 @@
 #include <optional>
 
 class QSqlRecord;
-class QTimer;
+namespace readingclock { class ReadingTimer; }
 
 namespace measurement {
 
@@ -324,7 +324,7 @@ private:
     std::unique_ptr<qxlink::LinkSession> m_link;
     upload::ResultUploads *m_uploads = nullptr;
     remotedb::RemoteDatabase *m_remote = nullptr;
-    QTimer *m_pollTimer = nullptr;
+    readingclock::ReadingTimer *m_pollTimer = nullptr;
     std::optional<PcTestPerson> m_pcPerson;
     DeliveryLedger m_deliveries;
     // Why the picture of a result being stored was not saved, until it goes out.

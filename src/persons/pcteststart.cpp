@@ -31,7 +31,7 @@ PcStartRefusal pcStartRefusal(const PcTestPanel &panel, const PcTestRecord &reco
         return PcStartRefusal::SexDiffers;
     if (record.birthYear != QString::number(panel.birthYear))
         return PcStartRefusal::BirthYearDiffers;
-    if (panel.measure == QLatin1String("BS")) {
+    if (panel.measure != QLatin1String("SI")) {
         // Feet and inches show the register's height to the whole inch: the
         // panel agrees when it shows what the register's height is shown
         // as, and then the register's height is measured.

@@ -10,6 +10,9 @@ namespace pcteststart {
 // none). The first check that fails is the answer.
 struct PcTestPanel
 {
+    // The height as the operator left it: heightText (and inchText) in the
+    // units `measure` it was typed in, "SI" for cm, anything else feet and
+    // inches (as the panel shows them).
     QString uid, name, sexText, heightText, inchText, measure;
     int birthYear = 0; // below 1900: not entered
 };

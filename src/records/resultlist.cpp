@@ -1,5 +1,7 @@
 #include "resultlist.h"
 
+#include "ages.h"
+
 #include "resultcolumns.h"
 #include "resultmodel.h"
 
@@ -245,7 +247,7 @@ Statement countStatement(const ListView &view)
 
 bool asksAgeQuestion(const QString &testID, const QDate &today)
 {
-    return testID.left(4) != QString::number(today.year());
+    return ages::ofAnotherYear(testID, today);
 }
 
 } // namespace records

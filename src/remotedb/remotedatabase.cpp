@@ -520,8 +520,9 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
         return Attempt::StatementFailed;
     }
     bool created = false;
+    bool rolledBack = false;
     auto fail = [&](const QString &text) {
-        if (transaction && !db.rollback())
+        if (transaction && !rolledBack && !db.rollback())
             qDebug().noquote() << "rollback failed:" << db.lastError().text();
         QString shown = text;
         if (created && !removeCreatedRow(plan.remove)) {
@@ -532,6 +533,34 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
         qDebug().noquote() << shown;
         status(shown);
         *outcome = WriteOutcome::Failed;
+        return Attempt::Done;
+    };
+    // A write that went out and got no answer: the connection is gone, so
+    // the database may have done it, in part where a table does not roll
+    // back, and nothing can be taken back over it. A server that answered
+    // with a refusal still answers: the rollback of the transaction (a
+    // transaction a refused statement aborted takes nothing else first), or
+    // outside one the check asked again.
+    auto answered = [&] {
+        const QString error = m_lastError;
+        bool answers = false;
+        if (transaction) {
+            rolledBack = db.rollback();
+            answers = rolledBack;
+            if (!answers)
+                qDebug().noquote() << "rollback failed:" << db.lastError().text();
+        } else {
+            answers = rowPresent(plan.check) != RowPresence::Unknown;
+        }
+        m_lastError = error;
+        return answers;
+    };
+    auto unanswered = [&] {
+        const QString shown =
+            RemoteDatabase::tr("远程数据库在回答之前断开了连接,不知道结果是否已写入: %1").arg(m_lastError);
+        qDebug().noquote() << shown;
+        status(shown);
+        *outcome = WriteOutcome::Unanswered;
         return Attempt::Done;
     };
     QSqlQuery query(db);
@@ -551,6 +580,10 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
         qDebug() << "插入行头（基本数据）";
         created = run(query, plan.insert, "insert:");
         query.finish();
+        // A connection that ended with the insert under way: a table that
+        // does not roll back (above) may hold the row.
+        if (!created && !answered())
+            return unanswered();
         if (!created)
             return fail(RemoteDatabase::tr("远程数据库插入错误,结果没有写入: %1").arg(m_lastError));
         qDebug() << "数据插入成功!";
@@ -559,8 +592,11 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
     if (!plan.update.isEmpty()) {
         status(RemoteDatabase::tr("上传数据中!"));
         qDebug() << "填充测试数据";
-        if (!run(query, plan.update, "update:"))
+        if (!run(query, plan.update, "update:")) {
+            if (!answered())
+                return unanswered();
             return fail(RemoteDatabase::tr("远程数据库更新错误,结果没有写入: %1").arg(m_lastError));
+        }
         // A driver that cannot count the rows says -1. Some count only the
         // rows whose values changed (MariaDB's ODBC driver): an update of a
         // row that already holds these values counts 0 and has written all
@@ -576,8 +612,15 @@ Worker::Attempt Worker::attemptWrite(const WriteBackRecord &record, WriteOutcome
             qDebug() << "the remote row already holds these values: nothing to change";
         }
     }
-    if (transaction && !db.commit())
-        return fail(RemoteDatabase::tr("远程数据库提交失败,结果没有写入: %1").arg(db.lastError().text()));
+    if (transaction && !db.commit()) {
+        m_lastError = db.lastError().text();
+        qDebug().noquote() << "commit failed:" << m_lastError;
+        // The commit went out; with no answer to it the database may have
+        // committed before the connection ended.
+        if (!answered())
+            return unanswered();
+        return fail(RemoteDatabase::tr("远程数据库提交失败,结果没有写入: %1").arg(m_lastError));
+    }
     *outcome = found ? WriteOutcome::Updated : WriteOutcome::Inserted;
     qDebug() << "上传远程数据库完成!";
     status(RemoteDatabase::tr("上传远程数据库完成!"));

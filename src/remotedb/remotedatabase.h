@@ -90,6 +90,10 @@ public:
         Updated,  // the existing remote row of the TestID, filled again
         Skipped,  // nothing to do: no result table mapped, or TestID "0"
         Failed,   // not written (the status line says why); the local row stays
+        // Sent, and the connection ended before the database's answer (the
+        // commit, or a statement outside a transaction): it may have been
+        // written or not.
+        Unanswered,
     };
     Q_ENUM(WriteOutcome)
 

@@ -148,6 +148,11 @@ QString feetAndInches(double cm)
     return QString::number(total / 12) + QLatin1Char('\'') + QString::number(total % 12);
 }
 
+int ageInTestYear(const QSqlRecord &row)
+{
+    return text(row, C::TestID).left(4).toInt() - integer(row, C::BirthYear);
+}
+
 int resultPersonAge(const QSqlRecord &row, const QDate &today, QString *error)
 {
     QString failure;
@@ -228,7 +233,7 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in)
 
     if (outcome.found && in.ageMode == QLatin1String("record")) {
         qDebug() << "currentYear=" << today.year();
-        d.Age = d.TestYear.toInt() - d.BirthYear;
+        d.Age = ageInTestYear(r);
         qDebug() << "按当时年份看报告计算出测试时年龄为：" << d.Age;
     }
 

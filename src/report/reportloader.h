@@ -45,6 +45,12 @@ LoadOutcome loadReport(ReportData &d, const LoadInputs &in);
 // database's text in `error` (when given; empty when it ran).
 int resultPersonAge(const QSqlRecord &row, const QDate &today, QString *error = nullptr);
 
+// The age in the test year of the person of the stored result `row`: the
+// test year (the first four characters of its TestID) less the result's
+// birth year, as a report counts it by the answer "record" (see
+// agequestion::askMode()).
+int ageInTestYear(const QSqlRecord &row);
+
 // The diagnosis and physician stored with the result `testID` (empty when
 // there is none). A read that could not run gives empty texts that are no
 // answer, and the database's text in `error` (when given; empty when the

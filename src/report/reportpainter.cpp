@@ -1,5 +1,6 @@
 #include "reportpainter.h"
 
+#include "ages.h"
 #include "reportloader.h"
 #include "historychart.h"
 #include "sheetdrawers.h"
@@ -54,7 +55,7 @@ QString chooseSheetTag(const QString &sheetTag, const QString &presetSheet, int 
 {
     if (chartView && sheetTag == lineChartTag())
         return sheetTag;
-    if (age <= 17) {
+    if (ages::isChildsAge(age)) {
         qDebug() << "使用儿童报告！";
         return kidSheetTag();
     }

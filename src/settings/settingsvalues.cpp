@@ -80,7 +80,12 @@ QList<int> offeredSheetRows(const QString &language, int rowCount)
 
 QString militaryColumnText(bool ticked)
 {
-    return ticked ? QStringLiteral("Junren") : QString();
+    return ticked ? QStringLiteral("Junren") : QStringLiteral("");
+}
+
+int imageModeIndex(const QString &imageMode)
+{
+    return imageMode == QLatin1String("ID") ? 0 : 1;
 }
 
 QString militarySheet(bool ticked)

@@ -36,8 +36,13 @@ int measureIndex(const QString &measure);
 QList<int> offeredSheetRows(const QString &language, int rowCount);
 
 // Military edition of the report: Unit.add4 and global::junrenSheet.
-QString militaryColumnText(bool ticked); // "Junren" or empty
+QString militaryColumnText(bool ticked); // "Junren" or an empty text (never NULL)
 QString militarySheet(bool ticked);      // "junren" or empty
+
+// Picture naming (Unit.add2) as its choice shows it: 0 "ID" (the person's
+// number alone) for exactly "ID", 1 "ID+time" for anything else, as the
+// pictures are named.
+int imageModeIndex(const QString &imageMode);
 
 // The three HTTP addresses as stored in Unit.ServerAddress: each followed by ";".
 QString joinServerAddress(const QString &upload, const QString &personLookup, const QString &reportPicture);

@@ -25,6 +25,8 @@ public:
     // setFilter() afterwards takes its place.
     void setBoundFilter(const SqlFilter &filter);
 
+    // A failed select says why in the database's words, also for a table
+    // whose columns could not be read when it was named.
     bool select() override;
     // No more rows are read inside a statement's wait for the database (a
     // view laid out meanwhile): the view asks again later.

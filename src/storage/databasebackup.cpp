@@ -198,10 +198,9 @@ BackupResult makeBackup(const QString &databaseFile, const QString &options, con
     qDebug() << stamp << result.target;
     if (!QFileInfo(databaseFile).isFile()) {
         result.error = QCoreApplication::translate("backup", "数据库文件 %1 不存在").arg(databaseFile);
-    } else if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        result.error = QCoreApplication::translate("backup", "备份文件夹 %1 无法创建")
-                           .arg(QDir::toNativeSeparators(folder.path()));
-    } else if (QFile::exists(result.target)) {
+    } else if (QString why; !filewrite::makeFolder(folder.path(), &why)) {
+        result.error = why;
+    } else if (QFile::exists(result.target) || QFileInfo(result.target).isSymLink()) {
         result.error = QCoreApplication::translate("backup", "%1 已经存在,请稍后再试")
                            .arg(QDir::toNativeSeparators(result.target));
     } else {

@@ -18,6 +18,9 @@ QString failureReason(const QString &databaseText)
         return QCoreApplication::translate("storage", "数据库文件已损坏");
     if (says("unique constraint") || says("primary key must be unique") || says("not unique"))
         return QCoreApplication::translate("storage", "已有相同编号的记录");
+    // The program's own word for a row gone from under a save.
+    if (says("no such row") || says("has no row") || says("no row "))
+        return QCoreApplication::translate("storage", "要保存的记录在数据库中不存在");
     if (says("unable to open") || says("disk i/o"))
         return QCoreApplication::translate("storage", "数据库文件无法读写");
     // Qt's driver adds its own step ("Unable to fetch row"), which says

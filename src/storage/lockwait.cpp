@@ -1,5 +1,7 @@
 #include "lockwait.h"
 
+#include "readingclock.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
@@ -9,6 +11,8 @@
 #include <QThread>
 
 #include <sqlite3.h>
+
+#include <optional>
 
 namespace storage {
 
@@ -150,7 +154,13 @@ int LockWait::onBusy(void *context, int count)
 int LockWait::busy(int count, int limitMs)
 {
     const QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread() || m_inBusy > 0) {
+    const bool windowThread = app && QThread::currentThread() == app->thread();
+    // The window's thread reads no socket while it waits here: no wait for
+    // a peer counts this time.
+    std::optional<readingclock::Hold> held;
+    if (windowThread)
+        held.emplace();
+    if (!windowThread || m_inBusy > 0) {
         // Not the GUI thread, or a statement started inside a pass (only
         // when something slipped past what a pass holds back): a plain wait.
         if (m_inBusy > 0)
@@ -207,6 +217,7 @@ int LockWait::busy(int count, int limitMs)
 
 void LockWait::holdWhile(const std::function<bool()> &busy, const std::function<void()> &turn)
 {
+    const readingclock::Hold held;
     m_underWay = true;
     ++m_inBusy;
     while (busy()) {

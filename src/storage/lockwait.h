@@ -44,8 +44,10 @@ namespace storage {
 //     loop while that holds, so it comes again after the wait;
 //   - every timer event is held back: a timer whose event is held stays
 //     armed and fires once the wait is over, a repeating one skips its
-//     beats (the link's tick, reply waits, upload timeouts, the remote
-//     database's start);
+//     beats (the remote database's start). The waits for a peer (the
+//     link's tick and reply waits, upload timeouts, the FTP stall timer)
+//     count with readingclock.h, whose clocks stand still for the whole
+//     wait: what a peer sent meanwhile is read before any of them ends;
 //   - a paint runs no statement: a view draws only what was read before
 //     (a list's page not read yet is read after the paint, the report
 //     sheet when its window is told what to show).

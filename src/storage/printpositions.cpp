@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -18,10 +19,22 @@ namespace {
 
 const QString printTable = QStringLiteral("Print");
 
-QString keyColumn()
+// The key column of the table; empty when it cannot be told, and then
+// `*error` says why: the database's own words when it could not be asked
+// (another program holds it), else that the table has no single key.
+QString keyColumn(QString *error = nullptr)
 {
-    const QSqlIndex key = QSqlDatabase::database().primaryIndex(printTable);
-    return key.count() == 1 ? key.fieldName(0) : QString();
+    QSqlDatabase db = QSqlDatabase::database();
+    const QSqlIndex key = db.primaryIndex(printTable);
+    if (key.count() == 1)
+        return key.fieldName(0);
+    if (error) {
+        QSqlQuery probe(db);
+        *error = probe.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 0").arg(printTable))
+                     ? QStringLiteral("table Print has no key column")
+                     : probe.lastError().text();
+    }
+    return QString();
 }
 
 } // namespace
@@ -43,9 +56,13 @@ Row readRow(int row, const QStringList &columns)
 
 bool updateRow(const QVariant &key, const QStringList &columns, const QVariantList &values, QString *error)
 {
-    const QString keyName = keyColumn();
-    if (key.isNull() || keyName.isEmpty()) {
+    if (key.isNull()) {
         *error = QStringLiteral("table Print has no such row");
+        qDebug() << "Print row not saved:" << *error;
+        return false;
+    }
+    const QString keyName = keyColumn(error);
+    if (keyName.isEmpty()) {
         qDebug() << "Print row not saved:" << *error;
         return false;
     }

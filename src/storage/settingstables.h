@@ -22,12 +22,18 @@ QSqlRecord readRow(const QString &table, int row = 0, QString *error = nullptr);
 // they could not be read (then the list is empty and no answer).
 QList<QSqlRecord> readRows(const QString &table, QString *error = nullptr);
 
+// Row 0 of `table` as the program ships it (the default row the schema
+// script gives a fresh database); an empty record for a table without one.
+QSqlRecord shippedRow(const QString &table);
+
 // The start-up reads of main(): language.xuanze -> global::language,
 // Unit.measure -> global::measure, Unit.add2 -> global::ImageMode,
 // Unit.printMode -> global::printMode. Values outside the known ones are kept
 // as they are; each gives one complaint text for the start-up message box.
-// A table that could not be read changes nothing and gives one complaint
-// that says so (not one per value it would have held).
+// When the tables could not be read (another program holds the database
+// past the wait), the values are the shipped ones (shippedRow()), the
+// complaint says so once, and the window's settings that follow
+// (applyWindowSettings()) are the shipped ones too.
 QStringList readStartupSettings();
 
 // Unit.CommMode as the table spells it -> the link type: "网口" is "net",
@@ -47,15 +53,20 @@ ServerAddresses splitServerAddress(const QString &stored);
 // commautoMode forced to "auto", FTPpath ending in "/". Returns Unit.UUID.
 // DBpassword and FTPpwd come from the credential store (SecretStore); the
 // table's value serves only as the default when the store has no entry.
+// After a start-up read that gave up, or when one of these tables cannot
+// be read, every one of these values is the shipped one and the UUID
+// returned is empty (windowSettingsProblem() says why).
 QString applyWindowSettings();
 
 // Why the last applyWindowSettings() could not read the credential store
 // (plain words); empty when it could. The passwords then are the defaults.
 QString credentialStoreProblem();
 
-// The database's text of a settings table the last applyWindowSettings()
-// could not read (empty when every one was read). The values of that table
-// then stay as they were (the program's defaults at start).
+// The database's text of the read behind the last applyWindowSettings()
+// that could not run (empty when every table was read). The values in
+// force are then the shipped ones.
 QString windowSettingsProblem();
+// Whether that problem is the start-up read's, which told the operator.
+bool windowSettingsProblemTold();
 
 } // namespace settingstables

@@ -1,10 +1,11 @@
 #include "ftpput.h"
 
+#include "readingclock.h"
+
 #include <QDebug>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QTcpSocket>
-#include <QTimer>
 
 namespace upload {
 
@@ -14,10 +15,9 @@ FtpPut::FtpPut(const QUrl &url, const QByteArray &bytes, int timeoutMs, QObject 
     , m_bytes(bytes)
     , m_timeoutMs(timeoutMs)
     , m_control(new QTcpSocket(this))
-    , m_timer(new QTimer(this))
+    , m_timer(new readingclock::ReadingTimer(this))
 {
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, [this] {
+    connect(m_timer, &readingclock::ReadingTimer::timeout, this, [this] {
         if (m_finished) { // the goodbye is not awaited any longer
             m_control->abort();
             deleteLater();

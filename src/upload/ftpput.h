@@ -7,7 +7,8 @@
 #include <QUrl>
 
 class QTcpSocket;
-class QTimer;
+
+namespace readingclock { class ReadingTimer; }
 
 namespace upload {
 
@@ -19,7 +20,8 @@ namespace upload {
 // incorrect."); a connection that never stood carries the socket's error
 // instead, since then nothing answered. A put that moves no byte on either
 // connection for as long as the timeout (counted from its start, then from
-// its last byte) is broken off. Names and paths go out as UTF-8.
+// its last byte, in time the program could read: readingclock.h) is broken
+// off. Names and paths go out as UTF-8.
 //
 // Once it has finished (finished(), once) it says goodbye to the server
 // and deletes itself when the connection is closed.
@@ -93,7 +95,7 @@ private:
     int m_timeoutMs;
     QTcpSocket *m_control = nullptr;
     QTcpSocket *m_data = nullptr;
-    QTimer *m_timer = nullptr;
+    readingclock::ReadingTimer *m_timer = nullptr;
     QByteArray m_received;
     // A reply of several lines being read: its code and lines so far.
     int m_multiCode = 0;

@@ -4,6 +4,8 @@
 #include "lockwait.h"
 #include "outgoingnames.h"
 #include "privacy.h"
+#include "readingclock.h"
+#include "sendoncebody.h"
 #include "tlsconfig.h"
 
 #include <QCoreApplication>
@@ -289,9 +291,10 @@ void Uploader::track(QNetworkReply *reply, Transfer kind, const QString &testID,
     reply->setProperty(kindProperty, int(kind));
     reply->setProperty(testIDProperty, testID);
     reply->setProperty(sendProperty, send);
-    auto *timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, reply, [reply] {
+    // Counted in time the program could read: an answer that came while
+    // the program held its sockets is read before the transfer is given up.
+    auto *timer = new readingclock::ReadingTimer(reply);
+    connect(timer, &readingclock::ReadingTimer::timeout, reply, [reply] {
         reply->setProperty(timedOutProperty, true);
         reply->abort();
     });
@@ -349,27 +352,31 @@ void Uploader::postJson(const QString &testID, const QUrl &url, const QByteArray
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     qDebug().noquote() << "HTTP POST 上传数据" << testID << url.toString(QUrl::RemovePassword) << "bytes" << body.size();
-    QNetworkReply *reply = m_manager->post(request, body);
+    auto *once = new SendOnceBody(body);
+    QNetworkReply *reply = m_manager->post(request, once);
+    once->setParent(reply);
     reply->setProperty(expectedProperty, expected);
     track(reply, Transfer::Json, testID, send);
 }
 
 void Uploader::postPicture(const QString &testID, const QUrl &url, const QString &path, quint64 send)
 {
-    auto *file = new QFile(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        const QString reason = tr("报告图片%1无法读取:%2").arg(QFileInfo(path).fileName(), file->errorString());
-        delete file;
-        fail(Transfer::Picture, testID, reason, send);
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        fail(Transfer::Picture, testID, tr("报告图片%1无法读取:%2").arg(QFileInfo(path).fileName(), file.errorString()),
+             send);
         return;
     }
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    file->setParent(multiPart);
+    auto *once = new SendOnceBody(bytes, multiPart);
     QHttpPart part;
     part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("image/jpeg"));
     part.setHeader(QNetworkRequest::ContentDispositionHeader,
                    QStringLiteral("form-data; name=\"image\"; filename=") + QFileInfo(path).fileName());
-    part.setBodyDevice(file);
+    part.setBodyDevice(once);
     multiPart->append(part);
 
     QNetworkRequest request(url);
@@ -377,7 +384,7 @@ void Uploader::postPicture(const QString &testID, const QUrl &url, const QString
     qDebug().noquote() << "传输体成分报告图片" << testID << QFileInfo(path).fileName() << "to"
                        << url.toString(QUrl::RemovePassword);
     QNetworkReply *reply = m_manager->post(request, multiPart);
-    multiPart->setParent(reply); // the body and its file go with the reply
+    multiPart->setParent(reply); // the body goes with the reply
     track(reply, Transfer::Picture, testID, send);
 }
 
@@ -440,6 +447,16 @@ void Uploader::onFtpFinished(const FtpPut::Outcome &o, const QUrl &url, const QS
         reason += leftOnServer(o, url.path());
     } else if (o.timedOut) {
         reason = tr("服务器%1在%2秒内没有回答,%3没有上传").arg(server).arg(m_timeoutMs / 1000.0).arg(cargo(Transfer::Ftp));
+    } else if (o.reply.isEmpty() && o.step == FtpPut::Step::Storing && o.storeAccepted && o.bytesSent > 0) {
+        // The connection ended after the file (or part of it) went out and
+        // before the server's word on it, which alone says it has the file
+        // whole: it may hold it whole, cut or not at all.
+        known = false;
+        reason = (o.socketError == QAbstractSocket::RemoteHostClosedError
+                      ? tr("服务器%1在确认收到%2之前关闭了连接,不知道它收到了多少").arg(server, cargo(Transfer::Ftp))
+                      : tr("连接在服务器%1确认收到%2之前中断(%3),不知道它收到了多少")
+                            .arg(server, cargo(Transfer::Ftp), connectionMeaning(o.socketError, o.socketText)))
+            + leftOnServer(o, url.path());
     } else {
         reason = tr("服务器%1没有接收%2:%3").arg(server, cargo(Transfer::Ftp), ftpRefusal(o, url.path()));
     }
@@ -451,7 +468,7 @@ void Uploader::onFtpFinished(const FtpPut::Outcome &o, const QUrl &url, const QS
 void Uploader::onFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
-    for (QTimer *timer : reply->findChildren<QTimer *>())
+    for (readingclock::ReadingTimer *timer : reply->findChildren<readingclock::ReadingTimer *>())
         timer->stop();
     if (!reply->property(kindProperty).isValid())
         return;
@@ -466,19 +483,27 @@ void Uploader::onFinished(QNetworkReply *reply)
     // A password in the address is masked wherever the address shows.
     const QString secret = url.password();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Whether any of the data went to the connection: only then may the
+    // server hold it.
+    const SendOnceBody *body = reply->findChild<SendOnceBody *>();
+    const bool dataWentOut = body && body->started();
     bool known = true;
     QString reason;
     QString detail;
-    if (reply->property(cancelledProperty).toBool()) {
+    if (reply->property(cancelledProperty).toBool() && !dataWentOut) {
+        reason = tr("服务器%1没有接收%2:%3").arg(serverName(url), cargo(kind), tr("已取消"));
+    } else if (reply->property(cancelledProperty).toBool()) {
         // Broken off while under way: the server may have taken the data
         // whole before the cancel, and its answer was not awaited. The
-        // progress that says the data went out comes from the network's
-        // thread and may not have arrived yet, so no cancel of a send under
-        // way is told as "not delivered".
+        // progress that says how much went out comes from the network's
+        // thread and may not have arrived yet; the body itself knows that
+        // some of it went out.
         known = false;
         reason = reply->property(bytesSentProperty).toLongLong() > 0
             ? tr("已取消:%1已发出,没有等到服务器%2的回答,不知道它是否收到了").arg(cargo(kind), serverName(url))
             : tr("已取消:没有等到服务器%1的回答,不知道它是否收到了%2").arg(serverName(url), cargo(kind));
+    } else if (reply->property(timedOutProperty).toBool() && !dataWentOut) {
+        reason = tr("服务器%1在%2秒内没有回答,%3没有发出").arg(serverName(url)).arg(m_timeoutMs / 1000.0).arg(cargo(kind));
     } else if (reply->property(timedOutProperty).toBool()) {
         // Whether the server took what was sent is not known: it may have
         // stored it and never said so.
@@ -492,7 +517,24 @@ void Uploader::onFinished(QNetworkReply *reply)
         const QString page = QString::fromUtf8(answer.left(300)).simplified();
         if (!page.isEmpty())
             detail += tr(",服务器回答“%1”").arg(maskIdNumbersIn(page));
+    } else if (reply->error() != QNetworkReply::NoError && status > 0) {
+        // The server began to answer "taken" and the connection ended
+        // before its answer was whole: what it would have said is not known.
+        known = false;
+        reason = tr("服务器%1的回答没有收完整,连接就中断了,不知道它是否收到了%2").arg(serverName(url), cargo(kind));
+    } else if (reply->error() == QNetworkReply::ContentReSendError
+               || (reply->error() != QNetworkReply::NoError && dataWentOut)) {
+        // The data went out (the network library would have sent it again,
+        // which the body does not allow), and no answer came: the server
+        // may have taken it.
+        known = false;
+        reason = reply->error() == QNetworkReply::ContentReSendError
+                || reply->error() == QNetworkReply::RemoteHostClosedError
+            ? tr("服务器%1在回答之前关闭了连接,不知道它是否收到了%2").arg(serverName(url), cargo(kind))
+            : tr("连接在服务器%1回答之前中断(%2),不知道它是否收到了%3")
+                  .arg(serverName(url), networkMeaning(reply), cargo(kind));
     } else if (reply->error() != QNetworkReply::NoError) {
+        // Nothing of the data went out.
         detail = networkMeaning(reply);
     } else if (answer.isEmpty()) {
         detail = tr("服务器的回答为空");

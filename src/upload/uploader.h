@@ -16,9 +16,13 @@ class QNetworkReply;
 // of its own (ftpput.h), which hands on the server's own reply. Each reply
 // is deleted once it has finished; a transfer that moves no byte either way
 // for as long as the timeout (counted from its start, then from its last
-// byte sent or received) is ended and fails. Every outcome is announced
-// once by transferFinished(), with the send it belongs to (a result may be
-// sent again before the answers of an earlier send are in).
+// byte sent or received, in time the program could read: readingclock.h)
+// is ended and fails. Nothing goes out twice: a body is sent once
+// (sendoncebody.h), and a connection that ends after some of the data went
+// out and before the answer is told as such, whether the server took it not
+// being known. Every outcome is announced once by transferFinished(), with
+// the send it belongs to (a result may be sent again before the answers of
+// an earlier send are in).
 namespace upload {
 
 enum class Transfer { Json, Picture, Ftp };
@@ -82,8 +86,9 @@ public:
 
 signals:
     // `reason`: why it failed, in plain words (empty on success). `known`
-    // is false when no answer came after the data went out: the server
-    // may or may not have taken it (`ok` is false then).
+    // is false when no whole answer came after some of the data went out
+    // (a close, a timeout, a cancel, an answer cut short): the server may or
+    // may not have taken it (`ok` is false then).
     void transferFinished(upload::Transfer kind, const QString &testID, bool ok, const QString &reason,
                           quint64 send, bool known);
 

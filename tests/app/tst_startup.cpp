@@ -51,19 +51,6 @@ static int startAndQuit()
     return exitCode;
 }
 
-// The current case of the test function `function` run again by this test
-// program as a user who cannot write what is read-only; fails when it does.
-static void runAsUnprivilegedUser(const char *function)
-{
-    QProcess child;
-    QStringList command = unprivilegedCommand(QCoreApplication::applicationFilePath());
-    command << QStringLiteral("%1:%2").arg(QLatin1String(function), QString::fromUtf8(QTest::currentDataTag()));
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(command.takeFirst(), command);
-    QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
-}
-
 // How long the program waits for a lock, set beside it.
 static bool setLockWait(int ms)
 {
@@ -465,7 +452,7 @@ void TestStartup::refusesADatabaseItCannotMake()
     if (runningAsRoot()) {
         // Root writes read-only files anyway: the case runs again as a user
         // who cannot.
-        runAsUnprivilegedUser("refusesADatabaseItCannotMake");
+        runCaseUnprivileged("refusesADatabaseItCannotMake");
         return;
     }
     TempWorkDir dir;
@@ -550,9 +537,10 @@ void TestStartup::saysWhatCannotBeWritten_data()
     QTest::newRow("writable") << "" << QStringList();
     QTest::newRow("database file") << "database" << QStringList{"本地数据库 quenmoraxdb.db 不能写入"};
     QTest::newRow("run folder") << "folder" << QStringList{"本地数据库 quenmoraxdb.db 不能写入"};
-    QTest::newRow("log file") << "log" << QStringList{"日志文件 log.txt 不能写入"};
+    // The log names its cause: the file is read-only.
+    QTest::newRow("log file") << "log" << QStringList{"日志文件 log.txt 不能写入(文件"};
     QTest::newRow("database and log") << "database log"
-                                      << QStringList{"本地数据库 quenmoraxdb.db 不能写入", "日志文件 log.txt 不能写入"};
+                                      << QStringList{"本地数据库 quenmoraxdb.db 不能写入", "日志文件 log.txt 不能写入(文件"};
     // Made by a version without the index on person numbers: it is used
     // without it.
     QTest::newRow("database of an earlier version") << "database earlier"
@@ -566,7 +554,7 @@ void TestStartup::saysWhatCannotBeWritten()
     if (runningAsRoot()) {
         // Root writes read-only files anyway: the case runs again as a user
         // who cannot.
-        runAsUnprivilegedUser("saysWhatCannotBeWritten");
+        runCaseUnprivileged("saysWhatCannotBeWritten");
         return;
     }
     TempWorkDir dir;

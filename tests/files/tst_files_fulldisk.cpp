@@ -1,10 +1,14 @@
 // Every file the program writes for the operator, in one table over the
-// four ways a write goes wrong: a disk with no room at all, a disk that
-// fills part way (one page of room: a file cut after its first 4096
-// bytes), a target that is not a regular file (a pipe, a device, a folder,
-// a link to a device or to a folder), and a cancel at once (where the work has one).
-// Each is refused with its reason, nothing is reported as saved, nothing is
-// left beside the target, and what was at the target stays as it was.
+// ways a write goes wrong: a disk with no room at all, a disk that fills
+// part way (one page of room: a file cut after its first 4096 bytes), a
+// target that is not a regular file (a pipe, a device, a folder, a link to
+// a device or to a folder), a cancel at once (where the work has one), a
+// read-only file, a read-only folder, a full disk that is also read-only, a
+// folder that is not there and cannot be made, a link to a file in a folder
+// that is not there; and a name of 250 bytes, which the system takes.
+// Each is refused with its reason in the program's words (the system's
+// reason first), nothing is reported as saved, nothing is left beside the
+// target, and what was at the target stays as it was.
 
 #include "advicesheets.h"
 #include "databasebackup.h"
@@ -12,6 +16,7 @@
 #include "formprinter.h"
 #include "global.h"
 #include "measurementflow.h"
+#include "messagelog.h"
 #include "notifier.h"
 #include "persontable.h"
 #include "printers.h"
@@ -46,11 +51,28 @@ namespace {
 enum class Save {
     Results, Persons, Foods, ReportJpeg, ReportPdf, WeeklyMenuPdf, AdviceSheet, DatabaseBackup, ReportPicture,
     // Printed with "print to file" chosen in the print dialog.
-    ReportPrinted, ResultsPrinted, FormPrinted, GuidancePrinted
+    ReportPrinted, ResultsPrinted, FormPrinted, GuidancePrinted,
+    // The message log, emptied as at start and given a record.
+    Log
 };
 
-// How the write goes wrong.
-enum class Trouble { NoRoom, FillsPartWay, NotAFile, Cancel };
+// How the write goes wrong (LongName: it does not; the name is legal).
+enum class Trouble {
+    NoRoom, FillsPartWay, NotAFile, Cancel,
+    ReadOnlyFile, ReadOnlyFolder, FullReadOnly, FolderNotMade, LinkToMissing, LongName
+};
+
+// A file name of exactly 250 bytes in UTF-8 that ends as `name` does.
+QString longNameLike(const QString &name)
+{
+    const QString ending = name.mid(name.lastIndexOf(QLatin1Char('.')));
+    QString stem;
+    while (QFile::encodeName(stem + QStringLiteral("长") + ending).size() <= 250)
+        stem += QStringLiteral("长");
+    while (QFile::encodeName(stem + ending).size() < 250)
+        stem += QLatin1Char('n');
+    return stem + ending;
+}
 
 // What stands at the target when it is not a regular file.
 enum class Odd { Pipe, Device, Folder, LinkToDevice, LinkToFolder };
@@ -189,6 +211,20 @@ QString save(Save what, const QString &path, RecordingNotifier &notifier,
             backupDatabase(QSqlDatabase::database(), QFileInfo(path).absolutePath(), QDateTime(QDate(2026, 6, 1)));
         return backup.error.isEmpty() ? QStringLiteral("saved") : backup.error;
     }
+    case Save::Log: {
+        // The log lives in the working folder: the start empties it and
+        // writes its first records; what the start then tells.
+        const QString here = QDir::currentPath();
+        if (!QDir::setCurrent(QFileInfo(path).absolutePath()))
+            return QStringLiteral("<the log's folder is not there>");
+        if (messagelog::truncateLog()) {
+            const QMessageLogContext context;
+            logMessageHandler(QtDebugMsg, context, QStringLiteral("database open Successful!"));
+        }
+        const QString problem = messagelog::writeProblem();
+        QDir::setCurrent(here);
+        return problem.isEmpty() ? QStringLiteral("saved") : problem;
+    }
     }
     return notifier.messages.isEmpty() ? QString() : notifier.messages.last().text;
 }
@@ -253,20 +289,22 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere_data()
         Save what;
         const char *label, *name;
         bool cancels; // the work shows a progress with a cancel
+        bool named;   // the operator names the file (else the program does)
     } saves[] = {
-        {Save::Results, "results", "results.csv", true},
-        {Save::Persons, "persons", "persons.csv", true},
-        {Save::Foods, "foods", "foods.csv", false},
-        {Save::ReportJpeg, "report picture saved", "report.jpg", false},
-        {Save::ReportPdf, "report PDF", "report.pdf", false},
-        {Save::WeeklyMenuPdf, "weekly menu PDF", "week.pdf", false},
-        {Save::AdviceSheet, "advice sheet", "nutrition-report_1.jpg", false},
-        {Save::DatabaseBackup, "database backup", kBackupName, false},
-        {Save::ReportPicture, "stored result's report picture", "A1_20260101000001.jpg", false},
-        {Save::ReportPrinted, "report printed to a file", "printed.pdf", false},
-        {Save::ResultsPrinted, "results printed to a file", "results.pdf", true},
-        {Save::FormPrinted, "form printed to a file", "form.pdf", false},
-        {Save::GuidancePrinted, "guidance printed to a file", "guidance.pdf", false},
+        {Save::Results, "results", "results.csv", true, true},
+        {Save::Persons, "persons", "persons.csv", true, true},
+        {Save::Foods, "foods", "foods.csv", false, true},
+        {Save::ReportJpeg, "report picture saved", "report.jpg", false, true},
+        {Save::ReportPdf, "report PDF", "report.pdf", false, true},
+        {Save::WeeklyMenuPdf, "weekly menu PDF", "week.pdf", false, true},
+        {Save::AdviceSheet, "advice sheet", "nutrition-report_1.jpg", false, false},
+        {Save::DatabaseBackup, "database backup", kBackupName, false, false},
+        {Save::ReportPicture, "stored result's report picture", "A1_20260101000001.jpg", false, false},
+        {Save::ReportPrinted, "report printed to a file", "printed.pdf", false, true},
+        {Save::ResultsPrinted, "results printed to a file", "results.pdf", true, true},
+        {Save::FormPrinted, "form printed to a file", "form.pdf", false, true},
+        {Save::GuidancePrinted, "guidance printed to a file", "guidance.pdf", false, true},
+        {Save::Log, "log", "log.txt", false, false},
     };
     const struct
     {
@@ -279,13 +317,32 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere_data()
                 {Odd::LinkToFolder, "a link to a folder"}};
     for (const auto &s : saves) {
         const QString name = QString::fromLatin1(s.name);
+        const bool log = s.what == Save::Log;
         QTest::addRow("%s, no room", s.label) << int(s.what) << name << int(Trouble::NoRoom) << 0;
-        QTest::addRow("%s, disk fills part way", s.label) << int(s.what) << name << int(Trouble::FillsPartWay) << 0;
-        for (const auto &o : odds)
-            QTest::addRow("%s, target %s", s.label, o.label)
-                << int(s.what) << name << int(Trouble::NotAFile) << int(o.odd);
+        // The log is emptied at every start and written a record at a
+        // time; a name that is no regular file is its own case.
+        if (!log) {
+            QTest::addRow("%s, disk fills part way", s.label)
+                << int(s.what) << name << int(Trouble::FillsPartWay) << 0;
+            for (const auto &o : odds)
+                QTest::addRow("%s, target %s", s.label, o.label)
+                    << int(s.what) << name << int(Trouble::NotAFile) << int(o.odd);
+        }
         if (s.cancels)
             QTest::addRow("%s, cancelled at once", s.label) << int(s.what) << name << int(Trouble::Cancel) << 0;
+        QTest::addRow("%s, read-only file", s.label) << int(s.what) << name << int(Trouble::ReadOnlyFile) << 0;
+        QTest::addRow("%s, read-only folder", s.label) << int(s.what) << name << int(Trouble::ReadOnlyFolder) << 0;
+        QTest::addRow("%s, full disk that is read-only", s.label)
+            << int(s.what) << name << int(Trouble::FullReadOnly) << 0;
+        // The log's folder is the one the program runs in: never missing.
+        if (!log)
+            QTest::addRow("%s, folder missing that cannot be made", s.label)
+                << int(s.what) << name << int(Trouble::FolderNotMade) << 0;
+        QTest::addRow("%s, link to a file in a missing folder", s.label)
+            << int(s.what) << name << int(Trouble::LinkToMissing) << 0;
+        if (s.named)
+            QTest::addRow("%s, a legal name of 250 bytes", s.label)
+                << int(s.what) << longNameLike(name) << int(Trouble::LongName) << 0;
     }
 }
 
@@ -296,17 +353,32 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
     QFETCH(int, trouble);
     QFETCH(int, odd);
     const Trouble t = Trouble(trouble);
-    const QString folder = m_work->filePath(QStringLiteral("disk"));
-    QVERIFY(QDir().mkpath(folder));
-    std::unique_ptr<SmallDisk> disk;
-    if (t == Trouble::NoRoom || t == Trouble::FillsPartWay) {
-        disk = std::make_unique<SmallDisk>(folder, 1024);
-        if (!disk->isMounted())
-            QSKIP(qPrintable(disk->why()));
+    const Save writer = Save(what);
+    const bool readOnly = t == Trouble::ReadOnlyFile || t == Trouble::ReadOnlyFolder;
+    if (readOnly && runningAsRoot()) {
+        // Root writes read-only files and folders anyway: the case runs
+        // again as a user who cannot.
+        runCaseUnprivileged("everyWriterKeepsWhatWasThere");
+        return;
     }
+    const QString disk = m_work->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    std::unique_ptr<SmallDisk> small;
+    if (t == Trouble::NoRoom || t == Trouble::FillsPartWay || t == Trouble::FullReadOnly
+        || t == Trouble::FolderNotMade) {
+        small = std::make_unique<SmallDisk>(disk, 1024);
+        if (!small->isMounted())
+            QSKIP(qPrintable(small->why()));
+    }
+    // Where the file goes: on the disk, or in folders on it that are not
+    // there (made read-only below, so they cannot be made).
+    const QString folder =
+        t == Trouble::FolderNotMade ? QDir(disk).filePath(QStringLiteral("gone/deeper")) : disk;
+    const QString path = QDir(folder).filePath(name);
+    // What a link to a missing file leads to.
+    const QString missing = m_work->filePath(QStringLiteral("elsewhere/kept.file"));
     // What stood at the target before: a file saved there, or something
     // that is not a regular file.
-    const QString path = QDir(folder).filePath(name);
     const QByteArray old = "saved before\r\n";
     QStringList there;
     // A pipe's reading end held through the save: a writer that opened it
@@ -324,13 +396,26 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
         there << name;
         if (Odd(odd) == Odd::LinkToFolder)
             there << name + QStringLiteral(".d");
-    } else if (Save(what) != Save::DatabaseBackup) {
+    } else if (t == Trouble::LinkToMissing) {
+        QVERIFY(QFile::link(missing, path));
+        there << name;
+    } else if (t != Trouble::FolderNotMade && (writer != Save::DatabaseBackup || t == Trouble::ReadOnlyFile)
+               // The log of a start on a full disk is made there anew.
+               && !(writer == Save::Log && t == Trouble::NoRoom)) {
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(old) == old.size());
         there << name;
     }
-    if (disk)
-        QVERIFY(disk->fill(t == Trouble::NoRoom ? 0 : 4096));
+    if (t == Trouble::ReadOnlyFile)
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    if (t == Trouble::ReadOnlyFolder)
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                  | QFileDevice::ExeOther));
+    if (small && t != Trouble::FolderNotMade)
+        QVERIFY(small->fill(t == Trouble::FillsPartWay ? 4096 : 0));
+    if (t == Trouble::FullReadOnly || t == Trouble::FolderNotMade)
+        QVERIFY(small->setReadOnly());
 
     RecordingNotifier notifier;
     QString told;
@@ -342,50 +427,102 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
             if (held)
                 held->release();
         });
-        told = save(Save(what), path, notifier, [&held] {
+        told = save(writer, path, notifier, [&held] {
             held = std::make_unique<DatabaseHolder>(QSqlDatabase::database().databaseName(),
                                                     QStringLiteral("BEGIN EXCLUSIVE"));
         });
         QVERIFY(cancel.cancelled);
     } else {
-        told = save(Save(what), path, notifier);
+        told = save(writer, path, notifier);
     }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // What the operator was told: the cause, in their words.
+    const QString nativeFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const bool makesItsFolder = writer == Save::AdviceSheet || writer == Save::DatabaseBackup;
+    const bool saved = t == Trouble::LongName || (t == Trouble::ReadOnlyFolder && writer == Save::Log);
+    QString cause;
     switch (t) {
     case Trouble::NoRoom:
-    case Trouble::FillsPartWay: QVERIFY2(told.contains(QStringLiteral("磁盘已满")), qPrintable(told)); break;
+    case Trouble::FillsPartWay: cause = QStringLiteral("磁盘已满"); break;
     case Trouble::NotAFile:
-        QVERIFY2(Save(what) == Save::DatabaseBackup ? told.contains(QStringLiteral("已经存在"))
-                 : Odd(odd) == Odd::Folder || Odd(odd) == Odd::LinkToFolder
-                     ? told.contains(QStringLiteral("是一个文件夹,不是文件"))
-                     : told.contains(QStringLiteral("不是普通文件")),
-                 qPrintable(told));
+        cause = writer == Save::DatabaseBackup                             ? QStringLiteral("已经存在")
+                : Odd(odd) == Odd::Folder || Odd(odd) == Odd::LinkToFolder ? QStringLiteral("是一个文件夹,不是文件")
+                                                                           : QStringLiteral("不是普通文件");
         break;
-    case Trouble::Cancel:
+    case Trouble::Cancel: break;
+    case Trouble::ReadOnlyFile:
+        // The backup never replaces a file, read-only or not.
+        cause = writer == Save::DatabaseBackup
+                    ? QStringLiteral("已经存在")
+                    : QStringLiteral("文件%1是只读的").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        break;
+    case Trouble::ReadOnlyFolder: cause = QStringLiteral("没有在文件夹%1中写入的权限").arg(nativeFolder); break;
+    case Trouble::FullReadOnly: cause = QStringLiteral("文件夹%1所在的磁盘是只读的").arg(nativeFolder); break;
+    case Trouble::FolderNotMade:
+        cause = makesItsFolder ? QStringLiteral("文件夹%1无法创建:文件夹%2所在的磁盘是只读的")
+                                     .arg(nativeFolder, QDir::toNativeSeparators(disk))
+                               : QStringLiteral("文件夹%1不存在").arg(nativeFolder);
+        break;
+    case Trouble::LinkToMissing:
+        cause = writer == Save::DatabaseBackup
+                    ? QStringLiteral("已经存在")
+                    : QStringLiteral("文件夹%1不存在").arg(QDir::toNativeSeparators(QFileInfo(missing).absolutePath()));
+        break;
+    case Trouble::LongName: break;
+    }
+    if (t == Trouble::Cancel) {
         // A print says no file was written; an export that nothing was
         // exported.
-        QCOMPARE(told, Save(what) == Save::ResultsPrinted ? QStringLiteral("已取消,没有写出文件")
-                                                          : QStringLiteral("已取消,没有导出任何数据"));
-        break;
+        QCOMPARE(told, writer == Save::ResultsPrinted ? QStringLiteral("已取消,没有写出文件")
+                                                      : QStringLiteral("已取消,没有导出任何数据"));
+    } else if (!saved) {
+        QVERIFY2(told.contains(cause), qPrintable(told + QStringLiteral(" <> ") + cause));
+        // The system's reason first: a read-only disk is never called full.
+        if (t != Trouble::NoRoom && t != Trouble::FillsPartWay)
+            QVERIFY2(!told.contains(QStringLiteral("磁盘已满")), qPrintable(told));
+        QVERIFY2(!told.contains(QLatin1String("No such file")) && !told.contains(QLatin1String("denied"))
+                     && !told.contains(QLatin1String("Read-only")) && !told.contains(QLatin1String("not writable")),
+                 qPrintable(told));
+    }
+    if (saved && !notifier.messages.isEmpty()) {
+        // Said last: what was saved (an export of every result warns first
+        // that nothing was chosen).
+        QVERIFY2(notifier.messages.last().kind != Notifier::Kind::Warning,
+                 qPrintable(notifier.texts().join(QLatin1Char('\n'))));
     }
     for (const Notifier::Message &m : qAsConst(notifier.messages)) {
-        QVERIFY2(!m.title.contains(QStringLiteral("成功")) && !m.text.contains(QStringLiteral("保存完毕"))
-                     && !m.text.contains(QStringLiteral("已保存在")),
-                 qPrintable(m.title + QLatin1Char('|') + m.text));
+        if (!saved)
+            QVERIFY2(!m.title.contains(QStringLiteral("成功")) && !m.text.contains(QStringLiteral("保存完毕"))
+                         && !m.text.contains(QStringLiteral("已保存在")),
+                     qPrintable(m.title + QLatin1Char('|') + m.text));
     }
-    if (t != Trouble::Cancel && !notifier.messages.isEmpty())
+    if (t != Trouble::Cancel && !saved && !notifier.messages.isEmpty())
         QCOMPARE(notifier.messages.last().kind, Notifier::Kind::Warning);
     if (reader)
         QVERIFY(reader->nothingWritten());
     reader.reset();
-    // What was there stays as it was, and nothing else is left beside it.
-    if (t == Trouble::NotAFile)
+    // What was there stays as it was (a file saved anew: the new one), and
+    // nothing else is left beside it.
+    if (t == Trouble::NotAFile) {
         QVERIFY(oddStands(Odd(odd), path));
-    else if (!there.isEmpty())
+    } else if (t == Trouble::LinkToMissing) {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QFileInfo(path).symLinkTarget(), missing);
+        QVERIFY(!QFileInfo::exists(QFileInfo(missing).absolutePath()));
+    } else if (saved) {
+        const QByteArray now = readFile(path);
+        QVERIFY2(now.size() > old.size() && now != old, now.constData());
+    } else if (!there.isEmpty()) {
         QCOMPARE(readFile(path), old);
+    }
+    if (t == Trouble::FolderNotMade)
+        QVERIFY(!QFileInfo::exists(m_work->filePath(QStringLiteral("disk/gone"))));
     QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     left.removeAll(QStringLiteral(".filler"));
     left.removeAll(QStringLiteral("lost+found"));
+    // The log is made where there was none.
+    if (writer == Save::Log && t == Trouble::NoRoom && !there.contains(name))
+        there << name;
     left.sort();
     there.sort();
     QCOMPARE(left, there);
@@ -394,25 +531,37 @@ void TestFilesFullDisk::everyWriterKeepsWhatWasThere()
 void TestFilesFullDisk::aLinkToAFileIsWrittenThrough_data()
 {
     QTest::addColumn<int>("what");
-    QTest::newRow("results (a file of its own, put in place)") << int(Save::Results);
-    QTest::newRow("foods (written whole)") << int(Save::Foods);
-    QTest::newRow("report PDF (a printer's file)") << int(Save::ReportPdf);
-    QTest::newRow("report printed to a file") << int(Save::ReportPrinted);
+    QTest::addColumn<bool>("there"); // the file the link leads to is there
+    const struct
+    {
+        Save what;
+        const char *label;
+    } writers[] = {{Save::Results, "results (a file of its own, put in place)"},
+                   {Save::Foods, "foods (written whole)"},
+                   {Save::ReportPdf, "report PDF (a printer's file)"},
+                   {Save::ReportPrinted, "report printed to a file"}};
+    for (const auto &w : writers) {
+        QTest::addRow("%s, to a file", w.label) << int(w.what) << true;
+        QTest::addRow("%s, to a file not there yet", w.label) << int(w.what) << false;
+    }
 }
 
 // A target that is a link to a regular file is no odd target: the file it
-// leads to is replaced, the link stays as it was.
+// leads to is replaced (or made, when it is not there yet), the link stays
+// as it was.
 void TestFilesFullDisk::aLinkToAFileIsWrittenThrough()
 {
     QFETCH(int, what);
+    QFETCH(bool, there);
     const QDir folder(m_work->filePath(QStringLiteral("linked")));
     QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("real"))));
     const QString real = folder.filePath(QStringLiteral("real/file"));
     const QString link = folder.filePath(QStringLiteral("link"));
     const QByteArray old = "saved before\r\n";
-    QFile earlier(real);
-    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(old) == old.size());
-    earlier.close();
+    if (there) {
+        QFile earlier(real);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(old) == old.size());
+    }
     QVERIFY(QFile::link(real, link));
     RecordingNotifier notifier;
     save(Save(what), link, notifier);

@@ -6,6 +6,7 @@
 #include "tabdlg.h"
 #include "resultinfocus.h"
 
+#include "clock.h"
 #include "global.h"
 #include "myqcombobox.h"
 #include "positioneditor.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTranslator>
@@ -131,6 +133,8 @@ private slots:
     void siblingTabsKeepBothChanges();
     void tabsWriteOnlyWhatTheyOwn_data();
     void tabsWriteOnlyWhatTheyOwn();
+    void switchesShowWhatPrints_data();
+    void switchesShowWhatPrints();
     void updatedOnlyWhenTheRowChanged_data();
     void updatedOnlyWhenTheRowChanged();
     void missingRows();
@@ -147,12 +151,16 @@ private slots:
 private:
     std::unique_ptr<TempWorkDir> m_dir;
     std::unique_ptr<RecordingNotifier> m_notifier;
+    std::unique_ptr<FixedClock> m_clock;
 };
 
 void FormPositionEditor::init()
 {
     m_dir = std::make_unique<TempWorkDir>();
     QVERIFY(openFreshDefaultDatabase());
+    // The year of the results printed: their forms ask nothing about the age.
+    m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2024, 6, 20), QTime(10, 0)));
+    Clock::setInstance(m_clock.get());
     global::resetToDefaults();
     global::language = QStringLiteral("简体中文");
     m_notifier = std::make_unique<RecordingNotifier>();
@@ -161,6 +169,8 @@ void FormPositionEditor::init()
 void FormPositionEditor::cleanup()
 {
     PrinterProvider::setInstance(nullptr);
+    Clock::setInstance(nullptr);
+    m_clock.reset();
     m_notifier.reset();
     closeDefaultDatabase();
     m_dir.reset();
@@ -353,7 +363,7 @@ void FormPositionEditor::tabsWriteOnlyWhatTheyOwn()
     down->selectAll();
     QTest::keyClicks(down, QStringLiteral("4"));
     QCOMPARE(down->value(), 4);
-    if (savedBy == QLatin1String("保存")) {
+    if (savedBy == QStringLiteral("保存")) {
         grid->saveButton->click();
     } else {
         m_notifier->answers = {int(QMessageBox::Save)};
@@ -379,6 +389,167 @@ void FormPositionEditor::tabsWriteOnlyWhatTheyOwn()
     }
 }
 
+void FormPositionEditor::switchesShowWhatPrints_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QVariant>("stored"); // in every switch of every row
+    QTest::addColumn<QString>("change");  // "move": 向下移动 typed; "单位信息": its chooser turned over
+    QTest::addColumn<QString>("savedBy"); // "保存", or Escape and 保存 to its question
+    const QStringList names{"M1", "K1", "K2", "K3", "K4", "M4", "M1 military", "K4 military"};
+    const QList<QPair<const char *, QVariant>> values{{"NULL", QVariant(QVariant::String)},
+                                                      {"''", QVariant(QString(""))},
+                                                      {"yes", QVariant(QStringLiteral("yes"))},
+                                                      {"Yes", QVariant(QStringLiteral("Yes"))},
+                                                      {"No", QVariant(QStringLiteral("No"))},
+                                                      {"no", QVariant(QStringLiteral("no"))}};
+    // Both ways of saving for every tab and change, each stored value by one.
+    for (int tab = 0; tab < names.size(); ++tab)
+        for (int v = 0; v < values.size(); ++v)
+            for (const char *change : {"move", "单位信息"}) {
+                // A military tab has no unit switch of its own to change.
+                if (tab >= 6 && QByteArray(change) != "move")
+                    continue;
+                const char *savedBy = (v + (tab >= 6 ? tab : 0)) % 2 ? "Escape" : "保存";
+                QTest::addRow("%s, %s, %s, %s", qPrintable(names.at(tab)), values.at(v).first, change, savedBy)
+                    << tab << values.at(v).second << QString::fromUtf8(change) << QString::fromUtf8(savedBy);
+            }
+}
+
+// What a switch shows is what the form prints, whatever the cell holds
+// (only "Yes" prints), and a save writes the one value the operator changed:
+// every other cell of every row keeps its bytes, NULL, '' and "yes" alike.
+// Checked on the tab's widgets before and after, against the form printer's
+// own reading of the row, and on the form printed with the tab's button.
+void FormPositionEditor::switchesShowWhatPrints()
+{
+    QFETCH(int, tab);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, change);
+    QFETCH(QString, savedBy);
+    const QStringList tags{"BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4", "水分报告", "BCA-M1军人版", "BCA-K4军人版"};
+    const QString tag = tags.at(tab);
+    const int printRow = formprint::editorSheetFor(tag).printRow;
+    const QStringList switches = formprint::PositionSet::flagColumns();
+    QSqlQuery fill;
+    fill.prepare(QStringLiteral("UPDATE Print SET %1 = ?").arg(switches.join(QStringLiteral(" = ?, "))));
+    for (int i = 0; i < switches.size(); ++i)
+        fill.addBindValue(stored);
+    QVERIFY2(fill.exec(), qPrintable(fill.lastError().text()));
+    // A result to print, the site's name, and the tab's form as the one the
+    // settings choose.
+    evaluation::ResultValues r = sampleResult(A, QStringLiteral("1001"));
+    r.Name = QStringLiteral("Lin");
+    QVERIFY(insertResult(r));
+    global::resultInFocus().setTestID(A);
+    QVERIFY(run(QStringLiteral("UPDATE Unit SET UnitName = 'Clinic', UnitPhone = '5550199'")));
+    QSqlQuery selected;
+    selected.prepare(QStringLiteral("UPDATE Report SET Selected = ?"));
+    selected.addBindValue(tag);
+    QVERIFY(selected.exec());
+    const auto table = [] {
+        QList<QSqlRecord> rows;
+        QSqlQuery q(QStringLiteral("SELECT * FROM Print ORDER BY id"));
+        while (q.next())
+            rows << q.record();
+        return rows;
+    };
+    const auto shownText = [](const QVariant &v) {
+        return v.isNull() ? QStringLiteral("NULL") : QStringLiteral("%1 '%2'").arg(v.typeName(), v.toString());
+    };
+    // Every chooser of the tab shows what the form prints by.
+    const auto showsWhatPrints = [&](TabContent *grid, const QString &when) {
+        const formprint::PositionSet printed = formprint::readFormPositions(tag, global::language, 1.0);
+        for (const QString &column : switches) {
+            const bool on = switchOf(grid->chooser(column)) == QLatin1String("Yes");
+            QVERIFY2(on == printed.isOn(column), qPrintable(QStringLiteral("%1: %2 shown %3, printed %4")
+                                                               .arg(when, column, on ? "是" : "否",
+                                                                    printed.isOn(column) ? "on" : "off")));
+        }
+    };
+    const QList<QSqlRecord> before = table();
+    const bool storedPrints = stored.toString() == QLatin1String("Yes");
+
+    tabdlg dialog;
+    dialog.show();
+    dialog.tabWidget->setCurrentIndex(tab);
+    TabContent *grid = content(dialog, tab);
+    showsWhatPrints(grid, QStringLiteral("opened"));
+    if (QTest::currentTestFailed())
+        return;
+    QString changedColumn;
+    QVariant changedTo;
+    QWidget *typedInto = nullptr;
+    if (change == QLatin1String("move")) {
+        QSpinBox *down = grid->moveBox(QStringLiteral("Ymove"));
+        down->setFocus();
+        down->selectAll();
+        QTest::keyClicks(down, QStringLiteral("4"));
+        changedColumn = QStringLiteral("Ymove");
+        changedTo = 4;
+        typedInto = down;
+    } else {
+        myQComboBox *unit = grid->chooser(QStringLiteral("UnitPrint"));
+        unit->setFocus();
+        QTest::keyClick(unit, storedPrints ? Qt::Key_Down : Qt::Key_Up);
+        changedColumn = QStringLiteral("UnitPrint");
+        changedTo = QString::fromLatin1(storedPrints ? "No" : "Yes");
+        QCOMPARE(switchOf(unit), changedTo.toString());
+        typedInto = unit;
+    }
+    if (savedBy == QStringLiteral("保存")) {
+        grid->saveButton->click();
+        dialog.reject();
+    } else {
+        m_notifier->answers = {int(QMessageBox::Save)};
+        QTest::keyClick(typedInto, Qt::Key_Escape);
+    }
+    QVERIFY(!dialog.isVisible());
+    QVERIFY2(m_notifier->texts().contains(QStringLiteral("数据已更新！")), qPrintable(m_notifier->texts().join('|')));
+
+    // Cell for cell: the one changed, every other as it was.
+    const QList<QSqlRecord> after = table();
+    QCOMPARE(after.size(), before.size());
+    for (int row = 0; row < after.size(); ++row) {
+        for (int c = 0; c < after.at(row).count(); ++c) {
+            const QString column = after.at(row).fieldName(c);
+            const QVariant now = after.at(row).value(c);
+            if (row == printRow && column == changedColumn) {
+                QCOMPARE(now.toString(), changedTo.toString());
+                continue;
+            }
+            const QVariant was = before.at(row).value(c);
+            QVERIFY2(now.isNull() == was.isNull() && now.type() == was.type() && now.toString() == was.toString(),
+                     qPrintable(QStringLiteral("row %1 %2: %3, was %4").arg(row).arg(column, shownText(now),
+                                                                                  shownText(was))));
+        }
+    }
+
+    // After the save every chooser shows what the form prints now, and the
+    // form printed with the tab's button prints just that.
+    TabContent *reopened = grid;
+    showsWhatPrints(reopened, QStringLiteral("saved"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString pdf = m_dir->filePath(QStringLiteral("form.pdf"));
+    PdfPrinterProvider printers(pdf);
+    PrinterProvider::setInstance(&printers);
+    m_notifier->clear();
+    reopened->printButton->click();
+    PrinterProvider::setInstance(nullptr);
+    QCOMPARE(printers.jobs(), 1);
+    QStringList words;
+    for (const auto &word : pdfWords(pdf))
+        words << word.first;
+    const QList<QPair<QString, QString>> items{
+        {"IDPrint", "1001/Lin"}, {"DatePrint", "2024-01-02"}, {"UnitPrint", "Clinic"}};
+    for (const auto &item : items) {
+        const bool shown = switchOf(reopened->chooser(item.first)) == QLatin1String("Yes");
+        QVERIFY2(words.contains(item.second) == shown,
+                 qPrintable(QStringLiteral("%1 shown %2; the form: %3").arg(item.first, shown ? "是" : "否",
+                                                                            words.join(QLatin1Char(' ')))));
+    }
+}
+
 void FormPositionEditor::updatedOnlyWhenTheRowChanged_data()
 {
     QTest::addColumn<QString>("sql"); // run after the window opened
@@ -386,11 +557,11 @@ void FormPositionEditor::updatedOnlyWhenTheRowChanged_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::newRow("the row deleted meanwhile") << "DELETE FROM Print WHERE id = 2" << true << "tableModel:"
-                                               << "数据库错误";
+                                               << "数据库错误: 要保存的记录在数据库中不存在";
     QTest::newRow("the database refuses")
         << "CREATE TRIGGER no_print BEFORE UPDATE ON Print BEGIN SELECT RAISE(ABORT, 'read only'); END" << true
         << "tableModel:"
-        << "数据库错误";
+        << "数据库错误: 数据库文件或其所在文件夹是只读的";
     QTest::newRow("nothing edited") << "" << false << ""
                                     << "没有需要保存的修改。";
 }
@@ -420,20 +591,22 @@ void FormPositionEditor::updatedOnlyWhenTheRowChanged()
 
 void FormPositionEditor::missingRows()
 {
-    // A table of three rows: the K3, K4, M4 and K4 military tabs have none.
+    // A table of three rows: the K3, K4, M4 and K4 military tabs have none,
+    // and their forms print no item: so they show.
     QVERIFY(run(QStringLiteral("DELETE FROM Print WHERE id >= 3")));
-    QVERIFY(run(QStringLiteral("UPDATE Print SET Xmove = 9, IDPrint = 'No'")));
+    QVERIFY(run(QStringLiteral("UPDATE Print SET Xmove = 9, IDPrint = 'Yes'")));
     tabdlg dialog;
     for (int i : {3, 4, 5, 7}) {
         TabContent *tab = content(dialog, i);
         QCOMPARE(tab->moveBox(QStringLiteral("Xmove"))->value(), 0);
-        QCOMPARE(switchOf(tab->chooser(QStringLiteral("IDPrint"))), QStringLiteral("Yes"));
+        QCOMPARE(switchOf(tab->chooser(QStringLiteral("IDPrint"))), QStringLiteral("No"));
         m_notifier->clear();
         tab->saveButton->click();
-        QCOMPARE(m_notifier->texts(), QStringList{"数据库错误"});
+        QCOMPARE(m_notifier->texts(), QStringList{"数据库错误: 要保存的记录在数据库中不存在"});
         QCOMPARE(m_notifier->messages.first().title, QStringLiteral("tableModel:"));
     }
     QCOMPARE(content(dialog, 1)->moveBox(QStringLiteral("Xmove"))->value(), 9);
+    QCOMPARE(switchOf(content(dialog, 1)->chooser(QStringLiteral("IDPrint"))), QStringLiteral("Yes"));
     QSqlQuery q(QStringLiteral("SELECT count(*) FROM Print"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 3);

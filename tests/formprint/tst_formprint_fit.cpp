@@ -62,6 +62,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 using formtest::Page;
 using formtest::Word;
@@ -180,6 +181,53 @@ QString verdictFault(const QString &printed, const QString &stored, bool whole)
         .arg(printed, whole ? QStringLiteral("all") : QStringLiteral("a part"), diagnosis);
 }
 
+// Every path that prints or saves one report of the result in focus.
+const char *const PrintPaths[] = {"report window print, plain paper",
+                                  "report window print, form",
+                                  "report window JPEG",
+                                  "report window PDF",
+                                  "main window print, plain paper",
+                                  "main window print, form",
+                                  "batch print, plain paper",
+                                  "batch print, form",
+                                  "position editor print",
+                                  "diet guidance print"};
+
+// Prints or saves the report the way `path` (one of PrintPaths) names, as
+// the operator does; `opened` runs once its window is open, before the
+// click. A batch prints every result of the data list: their count goes
+// into `*batch`.
+void printBy(const QString &path, const std::function<void()> &opened, int *batch = nullptr)
+{
+    if (path.startsWith(QLatin1String("report window"))) {
+        reportdlg dlg;
+        opened();
+        (path.endsWith(QLatin1String("JPEG"))  ? dlg.jpegButton
+         : path.endsWith(QLatin1String("PDF")) ? dlg.pdfButton
+                                                : dlg.printButton)
+            ->click();
+    } else if (path.startsWith(QLatin1String("main window"))) {
+        MainWindow w;
+        opened();
+        w.printReportButton->click();
+    } else if (path.startsWith(QLatin1String("batch"))) {
+        resultdlg dialog{QString()};
+        opened();
+        dialog.selectAllButton->click();
+        if (batch)
+            *batch = dialog.selection().count();
+        dialog.printButton->click();
+    } else if (path.startsWith(QLatin1String("diet"))) {
+        foodAdvice dialog(1, Uid);
+        opened();
+        dialog.printReportButton->click();
+    } else {
+        tabdlg dialog;
+        opened();
+        dialog.tabWidget->widget(0)->findChild<TabContent *>()->printButton->click();
+    }
+}
+
 } // namespace
 
 class PrintedFit : public QObject
@@ -197,6 +245,8 @@ private slots:
     void trailingLineBreaksAreNoText();
     void everyPrintOfAReportSaysWhenThePaperCutsIt_data();
     void everyPrintOfAReportSaysWhenThePaperCutsIt();
+    void theCutIsToldOnlyAfterThePageWentOut_data();
+    void theCutIsToldOnlyAfterThePageWentOut();
 
 private:
     QString pdf() const { return m_dir->filePath(QStringLiteral("page.pdf")); }
@@ -631,21 +681,11 @@ void PrintedFit::everyPrintOfAReportSaysWhenThePaperCutsIt_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("breaks"); // line breaks typed after the diagnosis
-    const char *paths[] = {"report window print, plain paper",
-                           "report window print, form",
-                           "report window JPEG",
-                           "report window PDF",
-                           "main window print, plain paper",
-                           "main window print, form",
-                           "batch print, plain paper",
-                           "batch print, form",
-                           "position editor print",
-                           "diet guidance print"};
     const struct
     {
         int length, breaks;
     } diagnoses[] = {{20, 0}, {20, 1}, {20, 2}, {20, 3}, {20, 4}, {54, 0}, {54, 2}, {600, 0}, {600, 2}};
-    for (const char *path : paths)
+    for (const char *path : PrintPaths)
         for (const auto &d : diagnoses)
             QTest::addRow("%s, %d characters, %d line breaks", path, d.length, d.breaks)
                 << QString::fromLatin1(path) << d.length << d.breaks;
@@ -691,33 +731,10 @@ void PrintedFit::everyPrintOfAReportSaysWhenThePaperCutsIt()
                                                                                : QStringLiteral("report.pdf"));
     files.answers << saved;
 
-    if (path.startsWith(QLatin1String("report window"))) {
-        reportdlg dlg;
-        m_notifier->clear();
-        (path.endsWith(QLatin1String("JPEG"))  ? dlg.jpegButton
-         : path.endsWith(QLatin1String("PDF")) ? dlg.pdfButton
-                                                : dlg.printButton)
-            ->click();
-    } else if (path.startsWith(QLatin1String("main window"))) {
-        MainWindow w;
-        m_notifier->clear();
-        w.printReportButton->click();
-    } else if (batch) {
-        resultdlg dialog{QString()};
-        m_notifier->clear();
-        dialog.selectAllButton->click();
-        QCOMPARE(dialog.selection().count(), 2);
-        dialog.printButton->click();
-    } else if (guidance) {
-        foodAdvice dialog(1, Uid);
-        QCOMPARE(dialog.TestID, TestID);
-        m_notifier->clear();
-        dialog.printReportButton->click();
-    } else {
-        tabdlg dialog;
-        m_notifier->clear();
-        dialog.tabWidget->widget(0)->findChild<TabContent *>()->printButton->click();
-    }
+    int chosen = 0;
+    printBy(path, [this] { m_notifier->clear(); }, &chosen);
+    if (batch)
+        QCOMPARE(chosen, 2);
     if (file)
         QVERIFY(QFileInfo(saved).size() > 0);
     else
@@ -763,6 +780,97 @@ void PrintedFit::everyPrintOfAReportSaysWhenThePaperCutsIt()
         said << (batch ? QStringLiteral("以下报告的诊断太长，纸上只印得下其中一部分，其余以“…”截去（共 1 份）：\n") + TestID
                        : QStringLiteral("诊断太长，纸上只印得下其中一部分，其余以“…”截去。"));
     QCOMPARE(m_notifier->texts(), said);
+}
+
+namespace {
+
+// Records each message with whether the page had gone out when it was
+// shown: the file it was printed or saved into was there.
+class PageWatcher : public RecordingNotifier
+{
+public:
+    explicit PageWatcher(QString out) : m_out(std::move(out)) {}
+    int show(QWidget *parent, const Message &message) override
+    {
+        pageOut << (QFileInfo(m_out).size() > 0);
+        return RecordingNotifier::show(parent, message);
+    }
+    QList<bool> pageOut;
+
+private:
+    QString m_out;
+};
+
+// Printers that the operator dismisses: the print dialog is cancelled.
+class DismissedPrinters : public DesktopPdfPrinters
+{
+public:
+    using DesktopPdfPrinters::DesktopPdfPrinters;
+    bool choose(QPrinter *, QWidget *) override { return false; }
+};
+
+} // namespace
+
+void PrintedFit::theCutIsToldOnlyAfterThePageWentOut_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("outcome"); // "cancelled", "printer cannot start", "printed"
+    for (const char *path : PrintPaths)
+        for (const char *outcome : {"cancelled", "printer cannot start", "printed"})
+            QTest::addRow("%s, %s", path, outcome) << QString::fromLatin1(path) << QString::fromLatin1(outcome);
+}
+
+// Every path that prints or saves a report whose diagnosis the paper cuts:
+// the operator hears of the cut once the page went out (the file it went
+// into is there when the message shows), never when the print dialog was
+// cancelled or the printer could not start.
+void PrintedFit::theCutIsToldOnlyAfterThePageWentOut()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, outcome);
+    const bool form = path.endsWith(QLatin1String(", form")) || path.startsWith(QLatin1String("position editor"));
+    const bool file = path.endsWith(QLatin1String("JPEG")) || path.endsWith(QLatin1String("PDF"));
+    QVERIFY(storeResultWith(diagnosisOf(600)));
+    QVERIFY(chooseSheet(QStringLiteral("BCA-M1")));
+    global::printMode = form ? QStringLiteral("1") : QStringLiteral("0");
+    global::dpiVal = 1.0;
+    global::resultInFocus().setTestID(TestID);
+    reportdlg::setFormPrinter([](QWidget *, const QStringList &testIDs) { printOnChosenForm(testIDs); });
+    // Where the page goes; a printer that cannot start prints into a
+    // folder that is not there.
+    const QString out = outcome == QLatin1String("printer cannot start")
+                            ? m_dir->filePath(QStringLiteral("gone/page.pdf"))
+                            : m_dir->filePath(path.endsWith(QLatin1String("JPEG")) ? QStringLiteral("page.jpg")
+                                                                                    : QStringLiteral("page.pdf"));
+    std::unique_ptr<DesktopPdfPrinters> printers =
+        outcome == QLatin1String("cancelled") ? std::make_unique<DismissedPrinters>(out, 96)
+                                              : std::make_unique<DesktopPdfPrinters>(out, 96);
+    PrinterProvider::setInstance(printers.get());
+    ScriptedFileDialogs files;
+    files.answers << (outcome == QLatin1String("cancelled") ? QString() : out);
+    PageWatcher watcher(out);
+
+    printBy(path, [&watcher] { watcher.clear(); });
+    const bool printed = outcome == QLatin1String("printed");
+    QCOMPARE(QFileInfo(out).size() > 0, printed);
+    // The messages since the click, and whether the page was out at each.
+    const int first = watcher.pageOut.size() - watcher.messages.size();
+    QStringList cutTold;
+    for (int i = 0; i < watcher.messages.size(); ++i) {
+        const Notifier::Message &m = watcher.messages.at(i);
+        if (!m.text.contains(QStringLiteral("诊断太长")))
+            continue;
+        cutTold << m.text;
+        QVERIFY2(watcher.pageOut.at(first + i), "the cut was told before the page went out");
+    }
+    QCOMPARE(cutTold.size(), printed ? 1 : 0);
+    if (outcome == QLatin1String("printer cannot start")) {
+        // Told why instead.
+        QVERIFY2(!watcher.messages.isEmpty() && watcher.messages.last().kind == Notifier::Kind::Warning,
+                 qPrintable(watcher.texts().join(QLatin1Char('\n'))));
+    }
+    if (file && printed)
+        QVERIFY(watcher.texts().contains(QStringLiteral("保存完毕")));
 }
 
 QTEST_MAIN(PrintedFit)

@@ -4,6 +4,7 @@
 // dialog is cancelled or the printer cannot start.
 
 #include "formprinter.h"
+#include "clock.h"
 #include "formresult.h"
 #include "pdfwords.h"
 #include "positionset.h"
@@ -175,12 +176,16 @@ private:
 
     std::unique_ptr<TempWorkDir> m_dir;
     std::unique_ptr<RecordingNotifier> m_notifier;
+    std::unique_ptr<FixedClock> m_clock;
 };
 
 void FormPrintJob::init()
 {
     m_dir = std::make_unique<TempWorkDir>();
     QVERIFY(openFreshDefaultDatabase());
+    // The year of the results: their forms ask nothing about the age.
+    m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2024, 6, 20), QTime(10, 0)));
+    Clock::setInstance(m_clock.get());
     global::resetToDefaults();
     global::language = QStringLiteral("简体中文");
     global::measure = QStringLiteral("SI");
@@ -196,6 +201,8 @@ void FormPrintJob::cleanup()
 {
     PrinterProvider::setInstance(nullptr);
     reportdlg::setFormPrinter({});
+    Clock::setInstance(nullptr);
+    m_clock.reset();
     m_notifier.reset();
     closeDefaultDatabase();
     m_dir.reset();

@@ -24,9 +24,12 @@
 #include "resultdlg.h"
 #include "resultinfocus.h"
 #include "scriptedfiledialogs.h"
+#include "foodadvice.h"
+#include "remotehttpdialog.h"
 #include "secretstore.h"
 #include "settingstables.h"
 #include "tabdlg.h"
+#include "userdlg.h"
 #include "testenv.h"
 
 #include <QLabel>
@@ -127,7 +130,7 @@ private slots:
     void aBatchOfResultsUnderALockGivesOneLineNoBox();
     void aPictureDrawnWhileHeldIsNotWhole();
     void onlyAResultReadAndDamagedIsCalledDamaged();
-    void settingsReadAtStartKeepWhatIsInForce();
+    void settingsReadAtStartAreTheShippedOnes();
     void aReportWithoutItsSiteIsNeverSavedAsWhole_data();
     void aReportWithoutItsSiteIsNeverSavedAsWhole();
 
@@ -413,6 +416,45 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing_data()
             QVERIFY(QFileInfo(pdf).size() > 0);
         }};
 
+    // Windows that read when they open, opened while held: each says why
+    // in the shared words, also for every list it could not read.
+    QTest::newRow("膳食计划 opened") << Action{
+        {},
+        [](QWidget *) -> QWidget * { return new foodAdvice(1, Person, nullptr, TestID); },
+        [](QWidget *window, QString) {
+            auto *diet = static_cast<foodAdvice *>(window);
+            diet->readAgainButton->click();
+            QVERIFY(!diet->readProblemLabel->isVisibleTo(diet));
+            QVERIFY(diet->foodView->model()->rowCount() > 0);
+            QCOMPARE(diet->diagnosisEdit->toPlainText(), QStringLiteral("建议增加蛋白质摄入。"));
+        }};
+    QTest::newRow("上传数据配置 opened") << Action{
+        {},
+        [](QWidget *) -> QWidget * { return new remotehttp; },
+        [](QWidget *window, QString) {
+            MappingForm *form = window->findChild<httpRTab1 *>();
+            form->readAgainButton->click();
+            QVERIFY(form->saveButton->isEnabled());
+        }};
+    QTest::newRow("人员管理 opened") << Action{
+        {},
+        [](QWidget *) -> QWidget * { return new userdlg; },
+        [](QWidget *window, QString) {
+            auto *persons = static_cast<userdlg *>(window);
+            persons->searchButton->click();
+            QVERIFY(!persons->listNotice->isVisibleTo(persons));
+            QCOMPARE(persons->personModel->rowCount(), 1);
+        }};
+    QTest::newRow("数据列表 opened") << Action{
+        {},
+        [](QWidget *) -> QWidget * { return new resultdlg(QString()); },
+        [](QWidget *window, QString) {
+            auto *list = static_cast<resultdlg *>(window);
+            list->searchButton->click();
+            QVERIFY(!list->listNotice->isVisibleTo(list));
+            QCOMPARE(list->model->rowCount(), 1);
+        }};
+
     QTest::newRow("main window: the result in focus shown") << Action{
         [] { return static_cast<QWidget *>(new MainWindow); },
         [](QWidget *window) -> QWidget * {
@@ -443,6 +485,9 @@ void TestLockedReads::eachActionSaysBusyAndChangesNothing()
         window->show();
     const QString told = said(m_program->notifier(), window.get());
     QVERIFY2(told.contains(busyWords()), qPrintable(told));
+    // Nothing in the driver's words, in any line or box.
+    for (const char *driver : {"locked", "Unable", "数据库报告"})
+        QVERIFY2(!told.contains(QString::fromUtf8(driver)), qPrintable(told));
     QVERIFY2(!told.contains(QStringLiteral("成功")) && !told.contains(QStringLiteral("保存完毕"))
                  && !told.contains(QStringLiteral("建议直接删除")),
              qPrintable(told));
@@ -480,13 +525,14 @@ void TestLockedReads::onlyAResultReadAndDamagedIsCalledDamaged()
 }
 
 // The program's settings read at start while another program holds the
-// database: nothing is taken as empty (the backup folder, the upload
-// addresses keep what is in force) and the operator hears why, once.
-void TestLockedReads::settingsReadAtStartKeepWhatIsInForce()
+// database: the shipped ones are in force (no backup folder, the shipped
+// language), never a mix of them with what was in force, and the operator
+// hears why, once; read again once free, the stored ones are.
+void TestLockedReads::settingsReadAtStartAreTheShippedOnes()
 {
     const QString folder = global::backupAddress;
-    const QString language = global::language;
     QVERIFY(!folder.isEmpty());
+    global::language = QStringLiteral("English");
     lock();
     const QStringList complaints = settingstables::readStartupSettings();
     settingstables::applyWindowSettings();
@@ -494,8 +540,10 @@ void TestLockedReads::settingsReadAtStartKeepWhatIsInForce()
     QCOMPARE(complaints.size(), 1);
     QVERIFY2(complaints.first().contains(busyWords()), qPrintable(complaints.first()));
     QCOMPARE(storage::failureReason(settingstables::windowSettingsProblem()), busyWords());
-    QCOMPARE(global::backupAddress, folder);
-    QCOMPARE(global::language, language);
+    QVERIFY(settingstables::windowSettingsProblemTold());
+    QCOMPARE(global::backupAddress, QString());
+    QCOMPARE(global::language, QStringLiteral("简体中文"));
+    QCOMPARE(global::measure, QStringLiteral("SI"));
 
     QVERIFY(settingstables::readStartupSettings().isEmpty());
     settingstables::applyWindowSettings();

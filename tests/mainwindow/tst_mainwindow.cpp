@@ -1,5 +1,6 @@
 #include "batchdlg.h"
 #include "chooseperson.h"
+#include "connectconfig.h"
 #include "fakeinstrument.h"
 #include "station.h"
 #include "clock.h"
@@ -9,6 +10,7 @@
 #include "localdatabase.h"
 #include "lockwait.h"
 #include "mainwindow.h"
+#include "myqcombobox.h"
 #include "personcsv.h"
 #include "recordingnotifier.h"
 #include "testenv.h"
@@ -214,6 +216,8 @@ private slots:
     void saveRefusals();
     void pcTestRefusesAnUnsendablePerson_data();
     void pcTestRefusesAnUnsendablePerson();
+    void pcTestComparesTheHeightAsTyped_data();
+    void pcTestComparesTheHeightAsTyped();
     void formRefusesImpossibleValues_data();
     void formRefusesImpossibleValues();
     void addingAPerson();
@@ -684,9 +688,9 @@ void TestMainWindow::operatorNameReachesTheTable()
     w.doctorEdit->setText(QStringLiteral("Dr. New"));
     w.doctorButton->click();
     QCOMPARE(notifier->texts(), QStringList{"操作医师姓名没有保存:数据库报告:no such table: Unit"});
-    // Not stored, not in force: the panel shows the doctor in force.
+    // Not stored, not in force; the typed name stays for another try.
     QCOMPARE(global::doctor, QStringLiteral("Dr. O'Neil"));
-    QCOMPARE(w.doctorEdit->text(), QStringLiteral("Dr. O'Neil"));
+    QCOMPARE(w.doctorEdit->text(), QStringLiteral("Dr. New"));
 }
 
 void TestMainWindow::operatorNameAfterAnotherModelWroteUnit()
@@ -807,6 +811,67 @@ void TestMainWindow::pcTestRefusesAnUnsendablePerson()
     QCOMPARE(w.newFlag, 0);
     QVERIFY(!w.station().pcControl());
     QVERIFY(!w.nameEdit->isReadOnly());
+    w.station().closeLinkByHand();
+}
+
+void TestMainWindow::pcTestComparesTheHeightAsTyped_data()
+{
+    QTest::addColumn<QString>("registered"); // cm
+    QTest::addColumn<QString>("typedIn");    // the units in force when typed
+    QTest::addColumn<QString>("typed");      // cm, or feet'inches
+    QTest::addColumn<QString>("shownIn");    // the units switched to before 开始主控测试
+    QTest::addColumn<QString>("refusal");    // empty: the test starts
+    const QString differs = QStringLiteral("该ID号人员的身高信息,与数据库信息不符,请查证并保存人员后再开始主控");
+    // 5'11 shows 180.3 and 180 alike: what was typed is compared.
+    QTest::newRow("180 typed in cm, shown in ft/in as the register's") << "180.3" << "SI" << "180" << "BS" << differs;
+    QTest::newRow("the register's height, shown in ft/in") << "180.3" << "SI" << "" << "BS" << "";
+    // Typed in feet and inches, the height is the register's as it shows in them.
+    QTest::newRow("5'11 typed, shown in cm") << "180.0" << "BS" << "5'11" << "SI" << "";
+    QTest::newRow("5'10 typed, shown in cm") << "180.0" << "BS" << "5'10" << "SI" << differs;
+}
+
+// 开始主控测试 after a unit switch: the height the operator left on the panel
+// is compared with the register, in the units it was typed in, never the
+// conversion the panel shows of it.
+void TestMainWindow::pcTestComparesTheHeightAsTyped()
+{
+    QFETCH(QString, registered);
+    QFETCH(QString, typedIn);
+    QFETCH(QString, typed);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, refusal);
+    addPerson(QStringLiteral("H1"), QStringLiteral("Hal"), QStringLiteral("男"), QDate(1980, 1, 1), registered);
+    global::measure = typedIn;
+    MainWindow w;
+    w.show();
+    QVERIFY(choosePerson(w, QStringLiteral("H1")));
+    if (!typed.isEmpty()) {
+        w.heightEdit->setText(typed.section(QLatin1Char('\''), 0, 0));
+        w.inchEdit->setText(typed.section(QLatin1Char('\''), 1, 1));
+    }
+    // 系统设置 → 度量衡 → 确定.
+    const QMetaObject::Connection hook = connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            if (auto *settings = qobject_cast<connectconfig *>(dialog)) {
+                settings->measureCombo->setCurrentIndex(shownIn == QLatin1String("SI") ? 0 : 1);
+                settings->measureSureButton->click();
+            }
+            dialog->done(QDialog::Rejected);
+        });
+    });
+    w.config();
+    disconnect(hook);
+    QCOMPARE(global::measure, shownIn);
+    // An open serial link (a pseudo-terminal nobody answers on).
+    FakeInstrument line;
+    global::commMode = QStringLiteral("serial");
+    global::portName = line.startSerial();
+    QVERIFY(!global::portName.isEmpty());
+    QCOMPARE(w.station().openLinkByHand(), measurement::Station::HandOpen::Opened);
+    notifier->clear();
+    w.startTestButton->click();
+    QCOMPARE(notifier->texts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(w.newFlag, refusal.isEmpty() ? 2 : 0);
     w.station().closeLinkByHand();
 }
 

@@ -16,8 +16,8 @@ private slots:
     void dpi();
     void height_data();
     void height();
-    void heightInOtherUnits_data();
-    void heightInOtherUnits();
+    void heightThroughUnitSwitches_data();
+    void heightThroughUnitSwitches();
     void toolbar_data();
     void toolbar();
     void summaryCaptions();
@@ -75,41 +75,65 @@ void TestMainWindowRules::height()
                                                         : QStringLiteral("<font color='grey'>ft/in</font>"));
 }
 
-void TestMainWindowRules::heightInOtherUnits_data()
+void TestMainWindowRules::heightThroughUnitSwitches_data()
 {
-    QTest::addColumn<QString>("height"); // as the form shows it, in `from`
+    QTest::addColumn<QString>("entered"); // "stored" (the register's), or the units typed in
+    QTest::addColumn<QString>("height");  // cm, or feet
     QTest::addColumn<QString>("inches");
-    QTest::addColumn<QString>("stored"); // cm; empty: the add form
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<QString>("shown"); // feet'inches, or cm
-    QTest::newRow("stored, SI to BS") << "172.7" << "" << "172.7" << "SI" << "BS" << "5'8";
-    // Shown in whole inches, the stored height comes back as stored.
-    QTest::newRow("stored, BS to SI") << "5" << "8" << "172.7" << "BS" << "SI" << "172.7";
-    QTest::newRow("typed, SI to BS") << "180" << "" << "172.7" << "SI" << "BS" << "5'11";
-    QTest::newRow("typed, BS to SI") << "6" << "0" << "172.7" << "BS" << "SI" << "182.9";
-    QTest::newRow("typed feet alone, BS to SI") << "5" << "" << "" << "BS" << "SI" << "152.4";
-    QTest::newRow("add form, SI to BS") << "170" << "" << "" << "SI" << "BS" << "5'7";
-    QTest::newRow("empty stays empty") << "" << "" << "" << "SI" << "BS" << "'";
-    QTest::newRow("no length, kept as typed") << "tall" << "" << "172.7" << "SI" << "BS" << "tall'";
-    QTest::newRow("the same units: as typed") << "5" << "13" << "172.7" << "BS" << "BS" << "5'13";
+    QTest::addColumn<QStringList>("switches"); // the units switched to, in turn
+    QTest::addColumn<QStringList>("shown");    // after each switch: cm, or feet'inches
+    QTest::addColumn<QString>("cm");           // what a save takes (one decimal); empty: no length
+    const auto units = [](const char *list) { return QString::fromLatin1(list).split(QLatin1Char(',')); };
+    QTest::newRow("stored, there and back") << "stored" << "172.7" << "" << units("BS,SI") << QStringList{"5'8", "172.7"}
+                                            << "172.7";
+    QTest::newRow("stored 180.3, back and forth") << "stored" << "180.3" << "" << units("BS,SI,BS")
+                                                  << QStringList{"5'11", "180.3", "5'11"} << "180.3";
+    // A typed height keeps its own precision: never the whole inches shown.
+    QTest::newRow("typed 180 cm, there and back") << "SI" << "180" << "" << units("BS,SI")
+                                                  << QStringList{"5'11", "180"} << "180.0";
+    QTest::newRow("typed 175 cm, there and back") << "SI" << "175" << "" << units("BS,SI")
+                                                  << QStringList{"5'9", "175"} << "175.0";
+    QTest::newRow("typed 180.26 cm, twice") << "SI" << "180.26" << "" << units("BS,SI,BS,SI")
+                                            << QStringList{"5'11", "180.26", "5'11", "180.26"} << "180.3";
+    QTest::newRow("typed 180 cm, saved in ft/in") << "SI" << "180" << "" << units("BS") << QStringList{"5'11"}
+                                                  << "180.0";
+    QTest::newRow("typed 5'11, there and back") << "BS" << "5" << "11" << units("SI,BS")
+                                                << QStringList{"180.3", "5'11"} << "180.3";
+    QTest::newRow("typed 5'11.5, saved in cm") << "BS" << "5" << "11.5" << units("SI") << QStringList{"181.6"}
+                                               << "181.6";
+    QTest::newRow("typed 6'0") << "BS" << "6" << "0" << units("SI") << QStringList{"182.9"} << "182.9";
+    QTest::newRow("typed feet alone") << "BS" << "5" << "" << units("SI") << QStringList{"152.4"} << "152.4";
+    QTest::newRow("empty stays empty") << "SI" << "" << "" << units("BS,SI") << QStringList{"'", ""} << "";
+    QTest::newRow("no length, kept as typed") << "SI" << "tall" << "" << units("BS,SI")
+                                              << QStringList{"tall'", "tall"} << "";
+    QTest::newRow("the same units: as typed") << "BS" << "5" << "13" << units("BS") << QStringList{"5'13"}
+                                              << "185.4";
 }
 
-// A unit switch with a height on the form: the stored one redrawn, a typed
-// one converted, anything else kept as it is.
-void TestMainWindowRules::heightInOtherUnits()
+// A height on the form through unit switches: drawn from what was entered
+// every time, so a switch there and back shows it as entered, and the
+// value a save takes is the one entered, whatever was shown between.
+void TestMainWindowRules::heightThroughUnitSwitches()
 {
+    QFETCH(QString, entered);
     QFETCH(QString, height);
     QFETCH(QString, inches);
-    QFETCH(QString, stored);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(QString, shown);
-    const HeightDisplay d = mainwindowrules::heightInOtherUnits(height, inches, stored, from, to);
-    const bool si = to == QLatin1String("SI");
-    QCOMPARE(si ? d.heightText : d.heightText + QLatin1Char('\'') + d.inchText, shown);
-    QCOMPARE(d.inchVisible, !si);
-    QCOMPARE(d.unitText, heightDisplay(QString(), to).unitText);
+    QFETCH(QStringList, switches);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, cm);
+    const HeightEntry entry = entered == QLatin1String("stored") ? registeredHeight(height)
+                                                                 : typedHeight(height, inches, entered);
+    QStringList seen;
+    for (const QString &to : switches) {
+        const HeightDisplay d = heightShown(entry, to);
+        const bool si = to == QLatin1String("SI");
+        seen << (si ? d.heightText : d.heightText + QLatin1Char('\'') + d.inchText);
+        QCOMPARE(d.inchVisible, !si);
+        QCOMPARE(d.unitText, heightDisplay(QString(), to).unitText);
+    }
+    QCOMPARE(seen, shown);
+    const std::optional<double> saved = heightCm(entry);
+    QCOMPARE(saved ? QString::number(*saved, 'f', 1) : QString(), cm);
 }
 
 void TestMainWindowRules::toolbar_data()

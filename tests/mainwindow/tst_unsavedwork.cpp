@@ -65,6 +65,8 @@ private slots:
     void keysLeaveEveryCheckedField();
     void typedWorkStaysUntilTheOperatorSays_data();
     void typedWorkStaysUntilTheOperatorSays();
+    void aTypedHeightKeepsItsValueThroughUnitSwitches_data();
+    void aTypedHeightKeepsItsValueThroughUnitSwitches();
 
 private:
     std::unique_ptr<TempWorkDir> dir;
@@ -664,6 +666,114 @@ void TestUnsavedWork::typedWorkStaysUntilTheOperatorSays()
     });
     w.yinyang();
     QVERIFY(handled);
+}
+
+void TestUnsavedWork::aTypedHeightKeepsItsValueThroughUnitSwitches_data()
+{
+    QTest::addColumn<QString>("panel");    // "person" (王芳, 165.0 cm) or "add form"
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typedIn");  // the units in force when the height is typed
+    QTest::addColumn<QString>("typed");    // cm, or feet'inches; empty: not typed on
+    QTest::addColumn<QStringList>("switches"); // 度量衡 then: "SI" kg/cm, "BS" lb/in
+    QTest::addColumn<QStringList>("shown");    // the height after each switch: cm, or feet'inches
+    QTest::addColumn<QString>("stored");       // Person.Height after 保存人员
+    const auto units = [](const char *list) { return QString::fromLatin1(list).split(QLatin1Char(',')); };
+    for (const char *language : {"简体中文", "English"}) {
+        QTest::addRow("person, 180 cm typed, lb/in and back, %s", language)
+            << "person" << language << "SI" << "180" << units("BS,SI") << QStringList{"5'11", "180"} << "180.0";
+        QTest::addRow("add form, 175 cm typed, lb/in and back, %s", language)
+            << "add form" << language << "SI" << "175" << units("BS,SI") << QStringList{"5'9", "175"} << "175.0";
+    }
+    QTest::newRow("person, 180 cm typed, saved in lb/in")
+        << "person" << "简体中文" << "SI" << "180" << units("BS") << QStringList{"5'11"} << "180.0";
+    QTest::newRow("person, 180.26 cm typed, lb/in and back twice")
+        << "person" << "简体中文" << "SI" << "180.26" << units("BS,SI,BS,SI")
+        << QStringList{"5'11", "180.26", "5'11", "180.26"} << "180.3";
+    QTest::newRow("person, 5'11 typed, kg/cm and back")
+        << "person" << "English" << "BS" << "5'11" << units("SI,BS") << QStringList{"180.3", "5'11"} << "180.3";
+    QTest::newRow("add form, 5'9 typed, saved in kg/cm")
+        << "add form" << "简体中文" << "BS" << "5'9" << units("SI") << QStringList{"175.3"} << "175.3";
+    QTest::newRow("person, untouched, lb/in and back twice")
+        << "person" << "简体中文" << "SI" << "" << units("BS,SI,BS,SI")
+        << QStringList{"5'5", "165.0", "5'5", "165.0"} << "165.0";
+    QTest::newRow("person, untouched, shown in lb/in, saved there")
+        << "person" << "English" << "BS" << "" << units("SI,BS") << QStringList{"165.0", "5'5"} << "165.0";
+}
+
+// A height typed on the person panel or in the add form, shown in the other
+// units and maybe back by 度量衡: every switch shows it drawn from what was
+// typed (back in its own units, exactly as typed), nothing is asked, and
+// 保存人员 stores what was typed, never a conversion the panel showed.
+void TestUnsavedWork::aTypedHeightKeepsItsValueThroughUnitSwitches()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, language);
+    QFETCH(QString, typedIn);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, switches);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, stored);
+    global::language = language;
+    MainWindow w;
+    w.show();
+    // 系统设置 → 度量衡 → 确定, as the operator switches the units.
+    const auto switchUnits = [&](const QString &to) {
+        bool switched = false;
+        const QMetaObject::Connection hook = connect(&w, &MainWindow::dialogOpened, this, [&](QDialog *dialog) {
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                if (auto *settings = qobject_cast<connectconfig *>(dialog)) {
+                    settings->measureCombo->setCurrentIndex(to == QLatin1String("SI") ? 0 : 1);
+                    settings->measureSureButton->click();
+                    switched = true;
+                }
+                dialog->done(QDialog::Rejected);
+            });
+        });
+        w.config();
+        disconnect(hook);
+        return switched && global::measure == to;
+    };
+    const auto typeInto = [](QLineEdit *field, const QString &text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    };
+    const auto heightShown = [&] {
+        return w.inchEdit->isVisibleTo(&w) ? w.heightEdit->text() + QLatin1Char('\'') + w.inchEdit->text()
+                                           : w.heightEdit->text();
+    };
+    if (typedIn != global::measure)
+        QVERIFY(switchUnits(typedIn));
+    QVERIFY(choosePerson(w, QStringLiteral("P1")));
+    QString uid = QStringLiteral("P1");
+    if (panel == QLatin1String("add form")) {
+        w.addPersonButton->click();
+        QCOMPARE(w.newFlag, 1);
+        uid = QStringLiteral("N1");
+        typeInto(w.uidEdit, uid);
+        typeInto(w.nameEdit, QStringLiteral("Lima"));
+        w.sexCombo->setCurrentIndex(1);
+        w.birthYearSpin->setValue(1990);
+    }
+    if (!typed.isEmpty()) {
+        typeInto(w.heightEdit, typed.section(QLatin1Char('\''), 0, 0));
+        if (typedIn == QLatin1String("BS"))
+            typeInto(w.inchEdit, typed.section(QLatin1Char('\''), 1, 1));
+    }
+    notifier->clear();
+    QStringList seen;
+    for (const QString &to : switches) {
+        QVERIFY(switchUnits(to));
+        seen << heightShown();
+    }
+    QCOMPARE(seen, shown);
+    QCOMPARE(notifier->messages.size(), 0);
+    QCOMPARE(w.uidEdit->text(), uid);
+    w.savePersonButton->click();
+    QCOMPARE(queryValue(QStringLiteral("select Height from Person where UID='%1'").arg(uid)), stored);
+    // Saved, the panel shows the height stored, in the units in force.
+    QCOMPARE(w.newFlag, 0);
+    QCOMPARE(heightShown(), switches.last() == QLatin1String("SI") ? stored : shown.last());
 }
 
 QTEST_MAIN(TestUnsavedWork)

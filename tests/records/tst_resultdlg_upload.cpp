@@ -163,6 +163,11 @@ void TestResultDlgUpload::postsTheSelection_data()
     QTest::newRow("http 500 saying upload ok") << false << false << "server"
                                                << HttpTestResponse::text("upload ok", 500) << "HTTP 500";
     QTest::newRow("refused port") << false << false << "closed" << uploadOk << "refused";
+    // The server took the results and closed without a word: they went out
+    // once, and whether it took them is not known.
+    QTest::newRow("closed after the results, before the answer")
+        << false << false << "server" << HttpTestResponse::withFault(HttpTestResponse::Fault::CloseWithoutAnswer)
+        << "结果不明 2 条:已发出,但没有等到服务器的回答,不知道它是否收到了。";
     QTest::newRow("https, certificate in the settings") << true << true << "server" << uploadOk
                                                         << "批量数据上传成功";
     QTest::newRow("https, certificate unknown")
@@ -202,8 +207,11 @@ void TestResultDlgUpload::postsTheSelection()
     const Notifier::Message shown = notifier.messages.first();
     QVERIFY2(shown.text.contains(message, Qt::CaseInsensitive), qPrintable(shown.text));
     const bool ok = message == QStringLiteral("批量数据上传成功");
-    if (!ok) // which server refused, and why
-        QVERIFY2(shown.text.startsWith(QStringLiteral("批量数据上传失败:服务器127.0.0.1:")), qPrintable(shown.text));
+    if (!ok) // which server refused, and why, or that its answer never came
+        QVERIFY2(shown.text.startsWith(QStringLiteral("批量数据上传%1:服务器127.0.0.1:")
+                                           .arg(message.startsWith(QStringLiteral("结果不明")) ? QStringLiteral("结果不明")
+                                                                                             : QStringLiteral("失败"))),
+                 qPrintable(shown.text));
     QCOMPARE(shown.kind, ok ? Notifier::Kind::Information : Notifier::Kind::Warning);
     QCOMPARE(shown.title, QStringLiteral("上传数据"));
 

@@ -11,6 +11,8 @@
 #include "advicesheets.h"
 #include "batchdlg.h"
 #include "connectconfig.h"
+#include "formprinter.h"
+#include "tabdlg.h"
 #include "eventwait.h"
 #include "personinfocus.h"
 #include "foodadvice.h"
@@ -235,6 +237,8 @@ private slots:
     void printedReportKeepsTheYearAnswer();
     void everyPathDrawsTheAgeOfItsReportWindow_data();
     void everyPathDrawsTheAgeOfItsReportWindow();
+    void formAndSheetOfOneResultPrintOneAge_data();
+    void formAndSheetOfOneResultPrintOneAge();
     void dietPlanWorksOnTheResultShown();
     void typedPersonIsAskedAbout_data();
     void typedPersonIsAskedAbout();
@@ -858,8 +862,8 @@ void TestWorkingState::everyPathDrawsTheAgeOfItsReportWindow_data()
 // of another year by the answer given for it, asked once. Here 赵六's result
 // of this year (17 today, 18 by the years alone: another sheet) and 张伟's
 // of 2022 (39 today, 37 then), through the report window, 打印报告 and the
-// data list's 批量打印 of both, and one after the other. (The form printer
-// prints the age in the test year on every path, asked nothing.)
+// data list's 批量打印 of both, and one after the other. (The forms:
+// formAndSheetOfOneResultPrintOneAge.)
 void TestWorkingState::everyPathDrawsTheAgeOfItsReportWindow()
 {
     QFETCH(QString, path);
@@ -969,6 +973,152 @@ void TestWorkingState::everyPathDrawsTheAgeOfItsReportWindow()
 // After another person's result is shown, "膳食计划" names that result and
 // stores its diagnosis there, not on the newest result of the person on
 // the panel.
+void TestWorkingState::formAndSheetOfOneResultPrintOneAge_data()
+{
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<QDate>("tested");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("answer"); // to the year question (asked for a result of another year only)
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("age");    // the age of the report
+    struct Case
+    {
+        const char *name;
+        QDate birth, tested, today;
+        int answer, age;
+    };
+    const Case cases[] = {
+        {"17 today, 18 by the years", {2006, 9, 1}, {2024, 3, 1}, {2024, 6, 20}, QMessageBox::NoButton, 17},
+        {"18 today", {2006, 3, 1}, {2024, 3, 1}, {2024, 6, 20}, QMessageBox::NoButton, 18},
+        {"33 today, 34 by the years", {1990, 9, 1}, {2024, 3, 1}, {2024, 6, 20}, QMessageBox::NoButton, 33},
+        {"2022, 是: today", {1985, 6, 15}, {2022, 7, 1}, {2024, 6, 20}, QMessageBox::Yes, 39},
+        {"2022, 否: then", {1985, 6, 15}, {2022, 7, 1}, {2024, 6, 20}, QMessageBox::No, 37},
+        {"2023, 是: 18 today", {2006, 1, 10}, {2023, 5, 1}, {2024, 6, 20}, QMessageBox::Yes, 18},
+        {"2023, 否: 17 then", {2006, 1, 10}, {2023, 5, 1}, {2024, 6, 20}, QMessageBox::No, 17},
+        {"2023, 是: 17 today", {2007, 1, 10}, {2023, 12, 1}, {2024, 6, 20}, QMessageBox::Yes, 17},
+    };
+    for (const Case &c : cases)
+        for (const char *path : {"打印报告", "批量打印", "以当前报告纸打印"})
+            QTest::addRow("%s, %s", c.name, path)
+                << c.birth << c.tested << c.today << c.answer << QString::fromUtf8(path) << c.age;
+}
+
+// A form and a sheet of one result print one age and one kind of report:
+// every path that prints on a pre-printed form ("使用专业报告纸") counts the age
+// as the report window counts it (by today, or by the answer to the year
+// question, asked once), and the report of a child is the children's sheet,
+// which no form carries: the form printer leaves it out and says so.
+void TestWorkingState::formAndSheetOfOneResultPrintOneAge()
+{
+    QFETCH(QDate, birth);
+    QFETCH(QDate, tested);
+    QFETCH(QDate, today);
+    QFETCH(int, answer);
+    QFETCH(QString, path);
+    QFETCH(int, age);
+    FixedClock clock(QDateTime(today, QTime(10, 0)));
+    Clock::setInstance(&clock);
+    const auto fixtureClock = qScopeGuard([] { Clock::setInstance(nullptr); });
+    const QString uid = QStringLiteral("31");
+    const QString testID = tested.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("093000");
+    registerPerson(uid, QStringLiteral("钱七"), QStringLiteral("男"), birth.year(), birth.month(), birth.day(),
+                   QStringLiteral("172.0"));
+    storeEarlierResult(testID, uid, QStringLiteral("钱七"), birth.year(), 66, 172);
+    const bool child = age <= 17;
+    const bool asks = answer != QMessageBox::NoButton;
+
+    // The form printer the program installs at start.
+    reportdlg::setFormPrinter([](QWidget *, const QStringList &testIDs) { printOnChosenForm(testIDs); });
+    const auto noFormPrinter = qScopeGuard([] { reportdlg::setFormPrinter({}); });
+    MainWindow w;
+    // Printing on the pre-printed forms, as the settings set it.
+    inNextDialog<connectconfig>(w, [](connectconfig *settings) {
+        settings->printModeCombo->setCurrentIndex(1);
+        settings->printModeSureButton->click();
+    });
+    w.configAction->trigger();
+    QCOMPARE(global::printMode, QStringLiteral("1"));
+    // The result in focus: a double click in the data list.
+    inNextDialog<resultdlg>(w, [&](resultdlg *list) {
+        clickRow(list, testID);
+        QTest::mouseDClick(list->tableView->viewport(), Qt::LeftButton, {},
+                           list->tableView->visualRect(listRow(list, testID)).center());
+    });
+    w.dataListAction->trigger();
+    QCOMPARE(global::resultInFocus().testID(), testID);
+
+    const QString pdf = QDir::current().filePath(QStringLiteral("form.pdf"));
+    PdfPrinterProvider printers(pdf);
+    PrinterProvider::setInstance(&printers);
+    m_case.notifier().clear();
+    m_case.notifier().answers = {answer};
+    if (path == QStringLiteral("打印报告")) {
+        w.printReportButton->click();
+    } else if (path == QStringLiteral("批量打印")) {
+        inNextDialog<resultdlg>(w, [&](resultdlg *list) {
+            clickRow(list, testID);
+            list->printButton->click();
+        });
+        w.dataListAction->trigger();
+    } else {
+        inNextDialog<connectconfig>(w, [](connectconfig *settings) {
+            QObject::connect(settings, &connectconfig::dialogOpened, [](QDialog *editor) {
+                QTimer::singleShot(0, editor, [editor] {
+                    if (auto *tabs = qobject_cast<tabdlg *>(editor))
+                        tabs->tabWidget->widget(0)->findChild<TabContent *>()->printButton->click();
+                    editor->reject();
+                });
+            });
+            settings->printSettingButton->click();
+        });
+        w.configAction->trigger();
+    }
+    PrinterProvider::setInstance(nullptr);
+    const QStringList said = m_case.notifier().texts();
+    const int questions = said.filter(QStringLiteral("是否按当前年份显示年龄")).size();
+    QCOMPARE(questions, asks ? 1 : 0);
+
+    // The report window of the result: its age and its sheet, asked nothing.
+    int sheetAge = -1;
+    QString sheet;
+    m_case.notifier().clear();
+    inNextDialog<resultdlg>(w, [&](resultdlg *list) {
+        viewReportOf(list, testID, [&](reportdlg *report) {
+            sheetAge = report->reportWidget->data().Age;
+            sheet = report->reportWidget->printedSheet();
+        });
+    });
+    w.dataListAction->trigger();
+    QCOMPARE(m_case.notifier().texts(), QStringList());
+    QCOMPARE(sheetAge, age);
+    QCOMPARE(sheet, child ? report::kidSheetTag() : global::presetSheet);
+
+    if (child) {
+        // No adult's form for a child: nothing printed, and the operator told.
+        QCOMPARE(printers.jobs(), 0);
+        QVERIFY2(said.filter(QStringLiteral("少年儿童报告单")).size() == 1
+                     && said.filter(QStringLiteral("少年儿童报告单")).first().endsWith(testID),
+                 qPrintable(said.join(QLatin1Char('|'))));
+        return;
+    }
+    QCOMPARE(printers.jobs(), 1);
+    // The form's age: the word at the M1 form's age place (60, 170 at 96
+    // DPI: 45 pt from the left, its baseline 127.5 pt from the top).
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVERIFY(finishProcess(p, 60000) && p.exitCode() == 0);
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    QStringList atAgePlace;
+    for (auto it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (qAbs(m.captured(1).toDouble() - 45.0) < 2.0 && m.captured(2).toDouble() < 127.5
+            && m.captured(3).toDouble() > 120.0)
+            atAgePlace << m.captured(4);
+    }
+    QCOMPARE(atAgePlace, QStringList{QString::number(age)});
+}
+
 void TestWorkingState::dietPlanWorksOnTheResultShown()
 {
     MainWindow w;

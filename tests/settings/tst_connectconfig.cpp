@@ -1,4 +1,6 @@
 #include "connectconfig.h"
+#include "tabdlg.h"
+#include "evaluator.h"
 #include "filedialogs.h"
 #include "global.h"
 #include "localdatabase.h"
@@ -11,6 +13,7 @@
 #include "testenv.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -134,6 +137,10 @@ private slots:
     void linkChoiceFollowsTheLinkInForce_data();
     void linkChoiceFollowsTheLinkInForce();
     void invalidStartValuesAreReportedAtOpening();
+    void choicesShowWhatIsUsed_data();
+    void choicesShowWhatIsUsed();
+    void aChoiceShowingNoValueStoresNothing_data();
+    void aChoiceShowingNoValueStoresNothing();
     void combosIgnoreTheWheelAndHaveAParent();
     void escapeClosesTheDialog_data();
     void escapeClosesTheDialog();
@@ -153,6 +160,7 @@ private slots:
     void fontSizeRefusesAnythingButNumbers_data();
     void fontSizeRefusesAnythingButNumbers();
     void printSettingOpensThePositionEditor();
+    void printModeOfTheRunIsShown();
     void mappingDialogsOpenModally();
     void pollingModeSignals();
     void passwordsGoToTheStoreNotTheFiles_data();
@@ -203,9 +211,9 @@ void TestConnectConfig::opensOnTheTablesAndGlobals_data()
     QTest::newRow("English, serial") << "English" << "update Unit set CommMode='串口'"
                                      << QStringList{"BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4"} << "BCA-M1"
                                      << true;
-    QTest::newRow("unknown sheet leaves the first item")
+    QTest::newRow("unknown sheet shows no choice")
         << "简体中文" << "update Report set Selected='BCA-X9'"
-        << QStringList{"水分报告", "BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4", "BCA-M4"} << "水分报告" << false;
+        << QStringList{"水分报告", "BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4", "BCA-M4"} << "" << false;
 }
 
 void TestConnectConfig::opensOnTheTablesAndGlobals()
@@ -344,10 +352,10 @@ void TestConnectConfig::linkChoiceFollowsTheLinkInForce()
 
 void TestConnectConfig::invalidStartValuesAreReportedAtOpening()
 {
-    // Values stored that the program does not know (the window shows what
-    // is stored, not what is in force).
+    // Values stored that the program does not know, as a start read them.
     QSqlQuery q;
     QVERIFY(q.exec(QStringLiteral("update Unit set printMode='normal', measure='metric'")));
+    startLikeTheProgram();
     connectconfig dialog;
     QCOMPARE(shown(*notifier), (QStringList{"打印模式|设置值“normal”无法识别,请重新选择并保存。",
                                             "度量衡|设置值“metric”无法识别,请重新选择并保存。"}));
@@ -355,8 +363,192 @@ void TestConnectConfig::invalidStartValuesAreReportedAtOpening()
         QCOMPARE(m.kind, Notifier::Kind::Warning);
         QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
-    QCOMPARE(dialog.printModeCombo->currentIndex(), 0);
-    QCOMPARE(dialog.measureCombo->currentIndex(), 0);
+    // Neither shown as a mode or unit the program does not use.
+    QCOMPARE(dialog.printModeCombo->currentIndex(), -1);
+    QCOMPARE(dialog.measureCombo->currentIndex(), -1);
+}
+
+void TestConnectConfig::choicesShowWhatIsUsed_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("sql");    // the stored value, then the program starts
+    QTest::addColumn<QString>("action"); // what the operator stores with the window
+    const QList<QPair<QString, QStringList>> stored{
+        {"打印模式", {"update Unit set printMode='0'", "update Unit set printMode='1'", "update Unit set printMode='2'",
+                  "update Unit set printMode='normal'", "update Unit set printMode=NULL",
+                  "update Unit set printMode=''"}},
+        {"度量衡", {"update Unit set measure='SI'", "update Unit set measure='BS'", "update Unit set measure='metric'",
+                 "update Unit set measure=NULL"}},
+        {"通讯端口", {"update Unit set CommMode='网口'", "update Unit set CommMode='串口'",
+                  "update Unit set CommMode='serial'", "update Unit set CommMode=NULL"}},
+        {"报告纸样式", {"update Report set Selected='BCA-K2'", "update Report set Selected='BCA-X9'",
+                   "update Report set Selected=NULL",
+                   "update Report set Selected='水分报告'; update language set xuanze='English'"}},
+        {"军人报告", {"update Unit set add4='Junren'", "update Unit set add4='junren'", "update Unit set add4=''",
+                  "update Unit set add4=NULL"}},
+        {"语言", {"update language set xuanze='English'", "update language set xuanze='Deutsch'",
+                "update language set xuanze=NULL"}},
+        {"备份报告名称", {"update Unit set add2='ID'", "update Unit set add2='ID+time'", "update Unit set add2=''",
+                    "update Unit set add2=NULL", "update Unit set add2='id'"}},
+        {"远程数据库连接", {"update DB set DBmode=0", "update DB set DBmode=1", "update DB set DBmode=2",
+                     "update DB set DBmode=7", "update DB set DBmode=NULL", "update DB set DBmode=''"}},
+        {"ftp服务器连接", {"update FTP set FTPmode=0", "update FTP set FTPmode=2", "update FTP set FTPmode=9",
+                       "update FTP set FTPmode=NULL"}},
+        {"数据库类型", {"update DB set DBtype='PostgreSQL'", "update DB set DBtype='Informix'",
+                   "update DB set DBtype=NULL"}},
+    };
+    for (const auto &choice : stored)
+        for (const QString &sql : choice.second)
+            for (const char *action : {"单位信息 确定", "报告纸 确定", "报告纸 确定, 军人报告 turned over"})
+                QTest::addRow("%s: %s; %s", qPrintable(choice.first), qPrintable(sql.section(" set ", 1)), action)
+                    << choice.first << sql << QString::fromUtf8(action);
+}
+
+// Every choice of the window shows what the program uses of its stored
+// value (a value it does not know: no choice), and a store of another
+// setting, or of a group whose other setting the operator changed, writes
+// only what was changed: every other cell of the settings tables keeps its
+// bytes.
+void TestConnectConfig::choicesShowWhatIsUsed()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, sql);
+    QFETCH(QString, action);
+    for (const QString &statement : sql.split(QStringLiteral("; ")))
+        exec(statement);
+    startLikeTheProgram();
+    const QStringList tables{"Unit", "Report", "language", "DB", "FTP", "IP"};
+    const auto cells = [&tables] {
+        QMap<QString, QVariant> all;
+        for (const QString &table : tables) {
+            QSqlQuery q(QStringLiteral("select * from %1 order by rowid").arg(table));
+            for (int row = 0; q.next(); ++row)
+                for (int c = 0; c < q.record().count(); ++c)
+                    all.insert(QStringLiteral("%1 row %2 %3").arg(table).arg(row).arg(q.record().fieldName(c)),
+                               q.value(c));
+        }
+        return all;
+    };
+    const QMap<QString, QVariant> before = cells();
+
+    notifier->clear();
+    connectconfig dialog;
+    // What the program uses, in the words of the choice ("" none).
+    const auto offered = [](const QComboBox *box, const QString &text) {
+        return box->findText(text) >= 0 ? text : QString();
+    };
+    const auto mode = [](const QComboBox *box, int value) {
+        return value >= 0 && value < box->count() ? box->itemText(value) : QString();
+    };
+    const QMap<QString, QString> printModes{{"0", "使用白纸"}, {"1", "使用专业报告纸"}, {"2", "打印测试页"}};
+    const QMap<QString, QString> units{{"SI", "kg/cm"}, {"BS", "lb/in"}};
+    const QMap<QString, QPair<QWidget *, QString>> used{
+        {"打印模式", {dialog.printModeCombo, printModes.value(global::printMode)}},
+        {"度量衡", {dialog.measureCombo, units.value(global::measure)}},
+        {"通讯端口", {dialog.commModeCombo, global::commMode == QLatin1String("net") ? "网口" : "串口"}},
+        {"报告纸样式", {dialog.sheetCombo, offered(dialog.sheetCombo, global::presetSheet)}},
+        {"军人报告", {dialog.junrenCheck, global::junrenSheet == QLatin1String("junren") ? "1" : "0"}},
+        {"语言", {dialog.languageCombo, offered(dialog.languageCombo, global::language)}},
+        {"备份报告名称",
+         {dialog.imageModeCombo,
+          evaluation::reportPictureName("12", "20240102090000", global::ImageMode) == QLatin1String("12.jpg")
+              ? "ID"
+              : "ID+time"}},
+        {"远程数据库连接", {dialog.dbModeCombo, mode(dialog.dbModeCombo, global::DBmode)}},
+        {"ftp服务器连接", {dialog.ftpModeCombo, mode(dialog.ftpModeCombo, global::FTPmode)}},
+        {"数据库类型", {dialog.dbTypeCombo, global::DBtype}},
+    };
+    QVERIFY(used.contains(choice));
+    for (auto it = used.cbegin(); it != used.cend(); ++it) {
+        QString shown;
+        if (const auto *box = qobject_cast<const QComboBox *>(it.value().first))
+            shown = box->currentText();
+        else
+            shown = qobject_cast<const QCheckBox *>(it.value().first)->isChecked() ? "1" : "0";
+        QVERIFY2(shown == it.value().second, qPrintable(QStringLiteral("%1 shows \"%2\", the program uses \"%3\"")
+                                                            .arg(it.key(), shown, it.value().second)));
+    }
+
+    QMap<QString, QVariant> expected = before;
+    if (action == QStringLiteral("单位信息 确定")) {
+        dialog.unitNameEdit->setText(QStringLiteral("Site B"));
+        dialog.unitSureButton->click();
+        expected.insert(QStringLiteral("Unit row 0 UnitName"), QStringLiteral("Site B"));
+    } else {
+        const bool wasTicked = dialog.junrenCheck->isChecked();
+        if (action != QStringLiteral("报告纸 确定")) {
+            QTest::mouseClick(dialog.junrenCheck, Qt::LeftButton);
+            QCOMPARE(dialog.junrenCheck->isChecked(), !wasTicked);
+            expected.insert(QStringLiteral("Unit row 0 add4"), QString::fromLatin1(wasTicked ? "" : "Junren"));
+        }
+        notifier->clear();
+        dialog.sheetSureButton->click();
+        QCOMPARE(shown(*notifier), QStringList());
+        QCOMPARE(global::junrenSheet, QString::fromLatin1(dialog.junrenCheck->isChecked() ? "junren" : ""));
+    }
+    const QMap<QString, QVariant> after = cells();
+    QCOMPARE(after.keys(), expected.keys());
+    const auto text = [](const QVariant &v) {
+        return v.isNull() ? QStringLiteral("NULL") : QStringLiteral("%1 '%2'").arg(v.typeName(), v.toString());
+    };
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QVariant now = after.value(it.key());
+        QVERIFY2(now.isNull() == it.value().isNull() && now.toString() == it.value().toString()
+                     && (now.type() == it.value().type() || before.value(it.key()) != it.value()),
+                 qPrintable(QStringLiteral("%1: %2, expected %3").arg(it.key(), text(now), text(it.value()))));
+    }
+}
+
+void TestConnectConfig::aChoiceShowingNoValueStoresNothing_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message"); // "title|text" of the box said on 确定
+    QTest::newRow("打印模式") << "update Unit set printMode='normal'"
+                          << "printModeSureButton" << "打印模式|设置值“”无法识别,请重新选择并保存。";
+    QTest::newRow("度量衡") << "update Unit set measure='metric'"
+                         << "measureSureButton" << "度量衡|设置值“”无法识别,请重新选择并保存。";
+    QTest::newRow("语言") << "update language set xuanze='Deutsch'"
+                        << "languageSureButton" << "语言设置|设置值“”无法识别,请重新选择并保存。";
+    QTest::newRow("远程数据库连接") << "update DB set DBmode=7"
+                             << "dbModeSureButton" << "远程数据库设置|设置值“”无法识别,请重新选择并保存。";
+    QTest::newRow("ftp服务器连接") << "update FTP set FTPmode=9"
+                               << "ftpModeSureButton" << "FTP服务器设置|设置值“”无法识别,请重新选择并保存。";
+}
+
+// A choice whose stored value the program does not know shows no choice;
+// its 确定 then says so and stores nothing (nothing is stored that the
+// operator did not choose).
+void TestConnectConfig::aChoiceShowingNoValueStoresNothing()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    exec(sql);
+    startLikeTheProgram();
+    const auto dump = [] {
+        QStringList all;
+        for (const char *table : {"Unit", "language", "DB", "FTP"}) {
+            QSqlQuery q(QStringLiteral("select * from %1").arg(QLatin1String(table)));
+            while (q.next())
+                for (int c = 0; c < q.record().count(); ++c)
+                    all << QStringLiteral("%1.%2=%3").arg(QLatin1String(table), q.record().fieldName(c),
+                                                          q.value(c).isNull() ? "NULL" : q.value(c).toString());
+        }
+        return all;
+    };
+    const QStringList before = dump();
+    connectconfig dialog;
+    notifier->clear();
+    const QHash<QString, QPushButton *> buttons{{"printModeSureButton", dialog.printModeSureButton},
+                                                {"measureSureButton", dialog.measureSureButton},
+                                                {"languageSureButton", dialog.languageSureButton},
+                                                {"dbModeSureButton", dialog.dbModeSureButton},
+                                                {"ftpModeSureButton", dialog.ftpModeSureButton}};
+    QVERIFY(buttons.contains(button));
+    buttons.value(button)->click();
+    QCOMPARE(shown(*notifier), QStringList{message});
+    QCOMPARE(dump(), before);
 }
 
 void TestConnectConfig::combosIgnoreTheWheelAndHaveAParent()
@@ -715,7 +907,7 @@ void TestConnectConfig::aFailedStoreSaysSo_data()
                           << ButtonCase{"", [](connectconfig &d) { d.commModeCombo->setCurrentIndex(0); },
                                         [](connectconfig &d) {
                                             d.commModeSelect();
-                                            QCOMPARE(d.commModeCombo->currentIndex(), 1); // shows what is stored
+                                            QCOMPARE(d.commModeCombo->currentIndex(), 0); // the choice stays
                                         },
                                         {{"Unit", "CommMode", "网口"}}, {{"commMode", "net"}}, {"仪器设置|设置没有保存:数据库报告:refused"}};
     QTest::newRow("port") << "Unit"
@@ -1041,6 +1233,45 @@ void TestConnectConfig::printSettingOpensThePositionEditor()
     dialog.printSettingButton->click();
     QCOMPARE(opened, (QStringList{"tabdlg", "报告纸打印模块调整"}));
     QVERIFY(notifier->messages.isEmpty());
+}
+
+// The position editor's "打印测试页" prints the rest of the run on the forms'
+// test page without storing it: the print mode choice shows that mode (in
+// this window and the next), says it is not stored, and its 确定 stores it.
+void TestConnectConfig::printModeOfTheRunIsShown()
+{
+    const auto storedMode = [] {
+        QSqlQuery q(QStringLiteral("select printMode from Unit"));
+        return q.next() ? q.value(0).toString() : QStringLiteral("(none)");
+    };
+    connectconfig dialog;
+    QCOMPARE(dialog.printModeCombo->currentText(), QStringLiteral("使用白纸"));
+    QVERIFY(dialog.printModeNote->isHidden());
+    connect(&dialog, &connectconfig::dialogOpened, this, [](QDialog *editor) {
+        QTimer::singleShot(0, editor, [editor] {
+            if (auto *tabs = qobject_cast<tabdlg *>(editor))
+                tabs->tabWidget->widget(0)->findChild<TabContent *>()->testButton->click();
+            editor->reject();
+        });
+    });
+    dialog.printSettingButton->click();
+    QCOMPARE(global::printMode, QStringLiteral("2"));
+    QCOMPARE(storedMode(), QStringLiteral("0"));
+    const auto showsTheModeOfTheRun = [](connectconfig &shown) {
+        QCOMPARE(shown.printModeCombo->currentText(), QStringLiteral("打印测试页"));
+        QVERIFY(!shown.printModeNote->isHidden());
+        QCOMPARE(shown.printModeNote->text(), QStringLiteral("本次运行按“打印测试页”打印,尚未保存;按“确定”保存。"));
+    };
+    showsTheModeOfTheRun(dialog);
+    {
+        connectconfig next;
+        showsTheModeOfTheRun(next);
+    }
+    // Nothing typed: a close asks nothing; 确定 stores the mode in force.
+    QVERIFY(notifier->messages.isEmpty());
+    dialog.printModeSureButton->click();
+    QCOMPARE(storedMode(), QStringLiteral("2"));
+    QVERIFY(dialog.printModeNote->isHidden());
 }
 
 void TestConnectConfig::mappingDialogsOpenModally()

@@ -8,7 +8,10 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
 #include <QCoreApplication>
+#include <QtTest>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -48,6 +51,23 @@ void closeDefaultDatabase()
     QSqlDatabase::removeDatabase(name);
 }
 
+QString storedTables(const QStringList &tables)
+{
+    QString out;
+    for (const QString &table : tables) {
+        QSqlQuery q;
+        if (!q.exec(QStringLiteral("SELECT * FROM %1").arg(table)))
+            return QStringLiteral("<%1 not read>").arg(table);
+        out += table + QLatin1Char('\n');
+        while (q.next()) {
+            for (int i = 0; i < q.record().count(); ++i)
+                out += q.value(i).toString() + QLatin1Char('|');
+            out += QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -67,6 +87,31 @@ QStringList unprivilegedCommand(const QString &program)
         return {program};
     return {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
             QStringLiteral("--clear-groups"), program};
+}
+
+void runCaseUnprivileged(const char *function)
+{
+    QProcess child;
+    QStringList command = unprivilegedCommand(QCoreApplication::applicationFilePath());
+    command << QStringLiteral("%1:%2").arg(QLatin1String(function), QString::fromUtf8(QTest::currentDataTag()));
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(command.takeFirst(), command);
+    QVERIFY2(child.waitForFinished(120000), "the unprivileged run did not end");
+    const QByteArray output = child.readAll();
+    // What failed there, without the run's chatter (a failure's message
+    // is cut to a length).
+    QByteArray failures;
+    bool inFailure = false;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("FAIL!"))
+            inFailure = true;
+        else if (line.startsWith("PASS") || line.startsWith("QDEBUG") || line.startsWith("QWARN"))
+            inFailure = false;
+        if (inFailure)
+            failures += line + '\n';
+    }
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             (failures.isEmpty() ? output : failures).constData());
 }
 
 bool openToEveryone(const QString &path)
@@ -138,6 +183,14 @@ bool SmallDisk::fill(qint64 leave)
 void SmallDisk::free()
 {
     QFile::remove(QDir(m_path).filePath(QStringLiteral(".filler")));
+}
+
+bool SmallDisk::setReadOnly()
+{
+    return m_mounted
+           && ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs",
+                      MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
+                  == 0;
 }
 
 DatabaseHolder::DatabaseHolder(const QString &path, const QString &begin, const QStringList &statements)

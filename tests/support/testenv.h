@@ -48,6 +48,11 @@ bool openFreshDefaultDatabase();
 // Closes and removes the default connection.
 void closeDefaultDatabase();
 
+// Every row of `tables` on the default connection, a line each under its
+// table's name, to compare what is stored before and after a step; a table
+// that cannot be read gives "<table not read>".
+QString storedTables(const QStringList &tables);
+
 // Reads one whole text file (empty when missing).
 QByteArray readFile(const QString &path);
 
@@ -57,6 +62,12 @@ QByteArray readFile(const QString &path);
 // "nobody" (setpriv); otherwise just `program`. The arguments follow.
 QStringList unprivilegedCommand(const QString &program);
 bool runningAsRoot();
+
+// The current case (data row) of the test function `function` run again by
+// this test program as the unprivileged user, in a process of its own;
+// fails the case when that run fails. For a case that needs a file or
+// folder this process cannot help writing (root writes read-only ones).
+void runCaseUnprivileged(const char *function);
 
 // Lets every user into `path` (a temporary folder is only its owner's).
 bool openToEveryone(const QString &path);
@@ -126,6 +137,9 @@ public:
     QString why() const { return m_why; }
     bool fill(qint64 leave = 0);
     void free();
+    // Mounted again read-only (a disk write-protected, or one the system
+    // made read-only), with what it holds.
+    bool setReadOnly();
 
 private:
     QString m_path;

@@ -114,6 +114,7 @@ private slots:
     void ftpOutcomeHeldThroughALockWaitIsTold();
     void cancelAfterTheDataWentOut_data();
     void cancelAfterTheDataWentOut();
+    void cancelBeforeTheDataWentOut();
 
 private:
     QString savePicture(const QString &name);
@@ -238,6 +239,10 @@ void TestUploadServers::jsonOutcome_data()
     // known, and that is what is said.
     QTest::newRow("no answer in time") << "/result" << HttpTestResponse::text("ok").delayed(5000) << 1000 << false
                                        << false << "服务器%1在1秒内没有回答,不知道它是否收到了结果数据";
+    // A server that takes the connection and never answers the TLS
+    // handshake: none of the data went out, so it surely has none of it.
+    QTest::newRow("silent before the data went out") << "silent" << HttpTestResponse() << 1000 << false << true
+                                                     << "服务器%1在1秒内没有回答,结果数据没有发出";
 }
 
 void TestUploadServers::jsonOutcome()
@@ -249,9 +254,13 @@ void TestUploadServers::jsonOutcome()
     QFETCH(bool, known);
     QFETCH(QString, reason);
     QUrl url = m_http->url(path);
+    QTcpServer silent;
     if (path == QLatin1String("closed")) {
         url = m_http->url(QStringLiteral("/result"));
         url.setPort(peers::freeLoopbackPort());
+    } else if (path == QLatin1String("silent")) {
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        url = QUrl(QStringLiteral("https://127.0.0.1:%1/result").arg(silent.serverPort()));
     } else {
         m_http->route("POST", QStringLiteral("/result"), answer);
     }
@@ -891,6 +900,25 @@ void TestUploadServers::cancelAfterTheDataWentOut()
                                                                                kind == QLatin1String("json") ? QStringLiteral("结果数据") : QStringLiteral("报告图片"))),
              qPrintable(told));
     QCOMPARE(outcome.at(5).toBool(), false); // not known
+}
+
+// A send cancelled while its connection was still being made (a server that
+// takes the connection and never answers the TLS handshake): none of the
+// data went out, so it is surely not delivered.
+void TestUploadServers::cancelBeforeTheDataWentOut()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/result").arg(silent.serverPort()));
+    upload::Uploader uploader;
+    QSignalSpy done(&uploader, &upload::Uploader::transferFinished);
+    uploader.postJson(m_testID, url, "[{}]");
+    QVERIFY(waitUntil([&] { return silent.hasPendingConnections(); }, kOutcomeWaitMs));
+    uploader.abort(m_testID);
+    const Outcome outcome = waitForOutcome(done);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.reason, QStringLiteral("服务器%1没有接收结果数据:已取消").arg(serverOf(url)));
+    QCOMPARE(done.first().at(5).toBool(), true); // known: not delivered
 }
 
 QTEST_GUILESS_MAIN(TestUploadServers)

@@ -117,6 +117,20 @@ PrintOutcome printPicture(const QImage &picture, QWidget *parent)
                  });
 }
 
+namespace {
+
+// Whether the guidance page `page` printed on `printer` shows its whole
+// diagnosis; said to the operator when it does not.
+void tellWhenCut(const GuidancePage &page, const QPrinter &printer, QWidget *parent)
+{
+    if (guidanceShowsWholeDiagnosis(page, printer.logicalDpiY()))
+        return;
+    qDebug() << "the diagnosis is longer than its box on the guidance page:" << page.diagnosis.size() << "characters";
+    Notifier::instance().information(parent, tr("诊断"), tr("诊断太长，纸上只印得下其中一部分，其余以“…”截去。"));
+}
+
+} // namespace
+
 PrintOutcome printGuidance(GuidancePage page, const QString &backgroundPath, QWidget *parent)
 {
     const std::unique_ptr<QPrinter> printer = chosenPrinter();
@@ -126,11 +140,15 @@ PrintOutcome printGuidance(GuidancePage page, const QString &backgroundPath, QWi
     const QImage background(backgroundPath);
     if (background.isNull())
         qDebug() << "guidance background not loaded:" << backgroundPath;
-    return print(printer.get(), parent, [&](QPainter &p) {
+    const PrintOutcome printed = print(printer.get(), parent, [&](QPainter &p) {
         mapPictureOntoPage(p, background, layout::PageSize);
         paintGuidance(p, page);
         return true;
     });
+    // A message about the page comes after the page went out.
+    if (printed == PrintOutcome::Printed)
+        tellWhenCut(page, *printer, parent);
+    return printed;
 }
 
 void tellWhenDiagnosisCut(GuidancePage page, QWidget *parent)
@@ -138,10 +156,7 @@ void tellWhenDiagnosisCut(GuidancePage page, QWidget *parent)
     // The printer printGuidance() prints on, before its dialog.
     const std::unique_ptr<QPrinter> printer = pagePrinter(PageResolution);
     page.dpiVal = printerScale(*printer);
-    if (guidanceShowsWholeDiagnosis(page, printer->logicalDpiY()))
-        return;
-    qDebug() << "the diagnosis is longer than its box on the guidance page:" << page.diagnosis.size() << "characters";
-    Notifier::instance().information(parent, tr("诊断"), tr("诊断太长，纸上只印得下其中一部分，其余以“…”截去。"));
+    tellWhenCut(page, *printer, parent);
 }
 
 PrintOutcome printWeeklyMenu(const WeeklyMenuPage &page, const QString &backgroundPath, QWidget *parent)

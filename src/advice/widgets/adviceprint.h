@@ -24,13 +24,15 @@ PrintOutcome printPicture(const QImage &picture, QWidget *parent);
 // The diet guidance page: `page` drawn over the picture at
 // `backgroundPath` (A4). Without the picture the
 // texts stand on a white page of the guidance page's size; so do the menu
-// pages' below, on a page of their own size.
+// pages' below, on a page of their own size. Once the page went out, and
+// only then, the operator hears when it shows only part of the diagnosis.
 PrintOutcome printGuidance(GuidancePage page, const QString &backgroundPath, QWidget *parent);
 
 // Says to the operator (through the notifier, over `parent`) that the
 // guidance page shows only part of the diagnosis of `page` where it is too
 // long for its box on the page as the printer prints it (its resolution,
-// the page's font sizes); says nothing when it fits.
+// the page's font sizes); says nothing when it fits. Said of a diagnosis
+// stored; a print says it of its own page.
 void tellWhenDiagnosisCut(GuidancePage page, QWidget *parent);
 
 // The weekly menu page over the picture at `backgroundPath` on the printer

@@ -838,7 +838,7 @@ void foodAdvice::printReport()
     page.basalKcal = basalKcal;
     page.activityKcal = activityKcal;
     page.diagnosis = Diagnosis;
-    advice::tellWhenDiagnosisCut(page, this);
+    // Told by the print once the page went out, when it cuts the diagnosis.
     if (advice::printGuidance(page, QStringLiteral("./") + advice::layout::guidanceBackground(), this)
         == advice::PrintOutcome::Cancelled)
         qDebug() << "printDialog 未执行";

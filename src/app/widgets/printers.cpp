@@ -31,28 +31,28 @@ PrintedFile::PrintedFile(QPrinter &printer)
 {
     if (m_target.isEmpty())
         return;
-    m_refused = filewrite::notAFile(m_target);
+    // An odd target, a read-only file and a file on a read-only disk are
+    // refused before anything is written, as every other writer refuses
+    // them.
+    m_refused = filewrite::refusedTarget(m_target);
     if (!m_refused.isEmpty())
         return;
-    // Beside the target (what a link leads to), on its disk, so that it
-    // takes the target's place in one step; hidden, as it is not the
-    // operator's file yet.
-    const QFileInfo named(m_target);
-    const QFileInfo target(named.isSymLink() && named.exists() ? named.canonicalFilePath() : m_target);
-    // Its ending kept, as the printer takes its format from it.
-    const QString ending = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
-    QTemporaryFile file(
-        target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() + QStringLiteral(".XXXXXX") + ending));
+    // Written where a link leads (the file there made when missing), as
+    // QSaveFile writes.
+    const QString target = filewrite::finalPath(m_target);
+    // Beside the target, on its disk, so that it takes the target's place
+    // in one step; hidden, as it is not the operator's file yet; a name
+    // the file system takes however long the target's is.
+    const QString pattern = filewrite::passingTemplate(target);
+    QTemporaryFile file(pattern.isEmpty() ? target + QStringLiteral(".XXXXXX") : pattern);
     file.setAutoRemove(false);
-    if (!file.open()) {
-        m_refused = filewrite::failureText(file, m_target);
+    // Named at once: a file without a name is no file the printer can
+    // open (an unnamed one goes when it is closed).
+    if (!file.open() || file.fileName().isEmpty()) {
+        m_refused = filewrite::failureText(file, target);
         return;
     }
     m_temporary = file.fileName();
-    // Readable as the old file was, or as a new file of the operator's.
-    file.setPermissions(target.exists() ? target.permissions()
-                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                              | QFileDevice::ReadOther);
     file.close();
     m_printer.setOutputFileName(m_temporary);
 }
@@ -90,7 +90,14 @@ bool PrintedFile::finish(bool ended, QString *reason)
             QFile::remove(temporary);
         return false;
     }
-    return filewrite::checkWritten(temporary, "%%EOF", reason) && filewrite::replace(temporary, m_target, reason);
+    if (!filewrite::checkWritten(temporary, "%%EOF", reason))
+        return false;
+    // Readable as the old file was, or as a new file of the operator's.
+    const QFileInfo target(filewrite::finalPath(m_target));
+    QFile::setPermissions(temporary, target.isFile() ? target.permissions()
+                                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                           | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return filewrite::replace(temporary, m_target, reason);
 }
 
 PrinterProvider &PrinterProvider::instance()

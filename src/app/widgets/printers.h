@@ -21,11 +21,13 @@ public:
 };
 
 // A print into a file (a PDF saved, or "print to file" chosen in the print
-// dialog) is written at a temporary name beside its target and put in the
-// target's place only once it is whole: a failure, a cancel or an abort
-// keeps the file that was there, and a target that is not a regular file
-// (a folder, a device) is refused. Made once the printer's file is set,
-// before the painter begins; a print on paper passes through.
+// dialog) is written at a hidden temporary name beside its target (cut to
+// fit the file system's longest name) and put in the target's place only
+// once it is whole: a failure, a cancel or an abort keeps the file that was
+// there, a target that is not a regular file (a folder, a device) or a
+// read-only one is refused, and a link is written through. Made once the
+// printer's file is set, before the painter begins; a print on paper
+// passes through.
 class PrintedFile
 {
 public:

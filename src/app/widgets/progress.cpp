@@ -2,6 +2,7 @@
 
 #include "progresspace.h"
 #include "progresstext.h"
+#include "readingclock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -91,6 +92,8 @@ void waitForTheWindowSystem(const std::function<bool()> &waiting)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto plainAgain = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    // No socket is read meanwhile: no wait for a peer counts this time.
+    const readingclock::Hold held;
     QElapsedTimer waited;
     waited.start();
     while (waiting() && waited.elapsed() < 2000) {

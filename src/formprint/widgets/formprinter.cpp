@@ -1,4 +1,6 @@
 #include "formprinter.h"
+#include "agequestion.h"
+#include "clock.h"
 #include "personinfocus.h"
 #include "resultinfocus.h"
 
@@ -22,6 +24,54 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("FormPrinter", text);
+}
+
+// Counts the age of every page of `job` (`results`, in the order of its
+// entries) by the rule of its report, and takes the pages whose report is
+// the children's sheet out of both; returns their TestIDs.
+QStringList countAgesAndLeaveOutChildren(formprint::FormJob &job, QVector<formprint::FormResult> &results)
+{
+    using C = storage::ResultColumn;
+    QStringList testIDs;
+    for (const formprint::FormResult &r : qAsConst(results))
+        if (!r.text(C::TestID).isEmpty())
+            testIDs << r.text(C::TestID);
+    const QHash<QString, QString> modes = agequestion::jobModes(nullptr, testIDs);
+    QStringList children, entries;
+    QVector<formprint::FormResult> adults;
+    for (int i = 0; i < results.size() && i < job.entries.size(); ++i) {
+        formprint::FormResult &r = results[i];
+        const QString testID = r.text(C::TestID);
+        if (!testID.isEmpty())
+            r.countAgeBy(modes.value(testID, QStringLiteral("current")));
+        if (r.isChilds()) {
+            qDebug() << "not printed on the form: the report of" << testID << "is the children's sheet, age" << r.age;
+            children << testID;
+            continue;
+        }
+        entries << job.entries.at(i);
+        adults << r;
+    }
+    job.entries = entries;
+    results = adults;
+    return children;
+}
+
+void tellChildrenLeftOut(const QStringList &children)
+{
+    if (children.isEmpty())
+        return;
+    const int named = 20;
+    QString list = children.mid(0, named).join(QStringLiteral(", "));
+    if (children.size() > named)
+        list += QStringLiteral(", …");
+    Notifier::instance().information(
+        nullptr, QCoreApplication::translate("FormPrinter", "打印"),
+        QCoreApplication::translate(
+            "FormPrinter",
+            "未满18岁的人员的报告是少年儿童报告单,专业报告纸上没有这种报告。以下结果没有套打,请选择“使用白纸”打印(共 %1 份):")
+                .arg(children.size())
+            + QLatin1Char('\n') + list);
 }
 
 } // namespace
@@ -51,6 +101,7 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     job.measure = global::measure;
     job.unitName = unit.value(QStringLiteral("UnitName")).toString();
     job.unitPhone = unit.value(QStringLiteral("UnitPhone")).toString();
+    job.today = Clock::instance().today();
     QVector<formprint::FormResult> results;
     if (readFailure.isEmpty())
         results = formprint::readFormResults(job, &readFailure);
@@ -62,6 +113,16 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     if (!readFailure.isEmpty())
         return notReadWhole();
 
+    // Each page counts its age by the rule of its result's report (asked at
+    // most once for the job), and a child's report is the children's
+    // sheet, which no pre-printed form carries: such a page is left out
+    // and said so, never printed as an adult's form.
+    const QStringList children = countAgesAndLeaveOutChildren(job, results);
+    if (job.entries.isEmpty()) {
+        tellChildrenLeftOut(children);
+        return false;
+    }
+
     if (!printers.choose(printer.get(), nullptr)) {
         // The operator changed their mind: nothing printed, nothing lost.
         qDebug() << "print dialog cancelled, nothing printed of" << entries;
@@ -71,7 +132,7 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     // scale, so they stay where the form wants them on every desktop. Read
     // before the printer starts: a read that could not run prints nothing.
     job.scale = formprint::formScale(*printer);
-    job.positions = formprint::readPositionSet(sheet.printRow, sheet.layout, job.language, job.scale, &readFailure);
+    job.positions = formprint::readFormPositions(sheetTag, job.language, job.scale, &readFailure);
     if (!readFailure.isEmpty())
         return notReadWhole();
 
@@ -97,7 +158,7 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     job.smallFontSize = smallFontSize;
 
     const QStringList printed = formprint::drawPages(job, results, painter, *printer);
-    const bool ended = painter.end() && printed.size() == entries.size();
+    const bool ended = painter.end() && printed.size() == job.entries.size();
     const bool finished = file.finish(ended, &reason);
     if (!finished) {
         qDebug() << "the print job did not finish, nothing printed of" << entries;
@@ -117,8 +178,9 @@ bool FormPrinter::fillInPrint(const QString &sheetTag, const QStringList &entrie
     if (!cut.isEmpty()) {
         qDebug() << "the form shows only part of the diagnosis of" << cut;
         Notifier::instance().information(nullptr, report::diagnosisCutTitle(),
-                                         report::diagnosisCutText(cut, entries.size()));
+                                         report::diagnosisCutText(cut, job.entries.size()));
     }
+    tellChildrenLeftOut(children);
     return true;
 }
 

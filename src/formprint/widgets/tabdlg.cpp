@@ -170,9 +170,9 @@ TabContent::TabContent(QWidget *parent)
     m_row = formprint::readEditorRow(sheet.printRow);
     if (sheet.logsRow)
         qDebug().noquote() << QStringLiteral("setCurrentIndex(%1)").arg(sheet.printRow);
-    if (m_row.found)
-        showValues(m_row.shown);
-    else if (m_row.error.isEmpty())
+    // A row not found prints every item off: so it is shown.
+    showValues(m_row.shown);
+    if (!m_row.found && m_row.error.isEmpty())
         qDebug() << "table Print has no row" << sheet.printRow << "for" << global::sheetTab;
     for (const QString &column : sheet.disabledColumns)
         m_choosers.value(column)->setEnabled(false);
@@ -264,22 +264,22 @@ void TabContent::showReadState()
 void TabContent::readAgain()
 {
     m_row = formprint::readEditorRow(m_printRow);
-    if (m_row.found)
-        showValues(m_row.shown);
+    showValues(m_row.shown);
     m_shown = edited();
     showReadState();
 }
 
 void TabContent::showValues(const formprint::EditorValues &values)
 {
+    // Each switch as the form prints it.
     for (auto it = m_choosers.cbegin(); it != m_choosers.cend(); ++it)
         choose(it.value(), formprint::shownSwitch(values.value(it.key())));
     for (auto it = m_moves.cbegin(); it != m_moves.cend(); ++it)
         it.value()->setValue(formprint::shownMove(values.value(it.key())).value);
     // A military form prints no unit information, whatever the row holds
     // for the ordinary form (the switch is that form's, and not saved here).
-    if (m_sheet.military)
-        choose(m_choosers.value(QStringLiteral("UnitPrint")), QString::fromLatin1(formprint::flagNo));
+    for (const QString &column : qAsConst(m_sheet.switchedOff))
+        choose(m_choosers.value(column), QString::fromLatin1(formprint::flagNo));
 }
 
 formprint::EditorValues TabContent::edited() const
@@ -320,7 +320,8 @@ bool TabContent::store()
     message.kind = Notifier::Kind::Plain;
     switch (save.outcome) {
     case formprint::EditorSave::Stored:
-        for (auto it = written.cbegin(); it != written.cend(); ++it)
+        // The row as it is now: the columns written, the others as read.
+        for (auto it = save.written.cbegin(); it != save.written.cend(); ++it)
             m_row.stored.insert(it.key(), it.value());
         m_shown = values;
         moveNote->hide();
@@ -341,7 +342,9 @@ bool TabContent::store()
         return false;
     case formprint::EditorSave::Failed:
         qDebug() << "Print row not saved:" << save.error;
-        Notifier::instance().warning(this, tr("tableModel:"), tr("数据库错误"));
+        // The cause in the operator's words, as every window tells it.
+        Notifier::instance().warning(this, tr("tableModel:"),
+                                     tr("数据库错误: %1").arg(storage::failureReason(save.error)));
         return false;
     }
     return false;

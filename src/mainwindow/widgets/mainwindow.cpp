@@ -397,8 +397,10 @@ void MainWindow::loadStartupState()
 
     unitUUID = settingstables::applyWindowSettings();
     m_siteRead = settingstables::windowSettingsProblem().isEmpty();
-    if (const QString problem = settingstables::windowSettingsProblem(); !problem.isEmpty())
-        // Settings that could not be read are not taken as empty ones.
+    // Settings that could not be read are not taken as empty ones: the
+    // shipped ones are in force, told once (the start-up read told it).
+    if (const QString problem = settingstables::windowSettingsProblem();
+        !problem.isEmpty() && !settingstables::windowSettingsProblemTold())
         Notifier::instance().warning(
             nullptr, tr("设置"),
             tr("设置无法读取:%1。软件使用默认设置;请关闭占用数据库的程序后重新启动软件。")
@@ -813,13 +815,12 @@ void MainWindow::buildResultSection()
     mainLayout->addLayout(personRow, 0);
     mainLayout->addLayout(resultLayout, 0);
 
-    // A doctor that could not be read shows the one in force (read at start
-    // or set since), never an empty name to be saved over the stored one.
-    QString doctorError;
-    const QString doctor = settingsstore::storedDoctor(&doctorError);
-    doctorEdit->setText(doctorError.isEmpty() ? doctor : global::doctor);
-    // The doctor in force is the stored one when it was read at start.
-    m_doctorRead = doctorError.isEmpty() || settingstables::windowSettingsProblem().isEmpty();
+    // The field shows the doctor in force, the one the next result is
+    // stored with: the stored one when the settings were read, the shipped
+    // one ('') when they were not (then nothing is stored over the stored
+    // one unless a read shows it can be, storeDoctor()).
+    doctorEdit->setText(global::doctor);
+    m_doctorRead = settingstables::windowSettingsProblem().isEmpty();
     m_doctorShown = doctorEdit->text();
 }
 
@@ -911,15 +912,11 @@ void MainWindow::bindPersonModel()
 
 void MainWindow::showHeightAndSex()
 {
-    const HeightDisplay d = heightDisplay(heightValueEdit->text(), global::measure);
+    m_heightEntry = registeredHeight(heightValueEdit->text());
     m_panelMeasure = global::measure;
-    heightUnitLabel->setText(d.unitText);
     if (global::measure != QLatin1String("SI"))
         qDebug() << "(BS)heightinput=" << heightValueEdit->text().toDouble() / 2.54;
-    inchEdit->setVisible(d.inchVisible);
-    heightEdit->setText(d.heightText);
-    if (d.inchVisible)
-        inchEdit->setText(d.inchText);
+    showHeight(heightShown(m_heightEntry, global::measure));
     // The stored word decides, also when it is none the hidden choice knows
     // (an empty Sex would otherwise leave the previous person's choice).
     const int row = personMapper ? personMapper->currentIndex() : -1;
@@ -927,6 +924,26 @@ void MainWindow::showHeightAndSex()
                                ? personModel->data(personModel->index(row, 4)).toString()
                                     : sexValueCombo->currentText();
     sexCombo->setCurrentIndex(personrules::sexIndex(stored));
+}
+
+void MainWindow::showHeight(const HeightDisplay &shown)
+{
+    const QScopedValueRollback<bool> showing(m_showingHeight, true);
+    heightUnitLabel->setText(shown.unitText);
+    inchEdit->setVisible(shown.inchVisible);
+    heightEdit->setText(shown.heightText);
+    inchEdit->setText(shown.inchText);
+}
+
+void MainWindow::heightTyped()
+{
+    if (!m_showingHeight)
+        m_heightEntry = typedHeight(heightEdit->text(), inchEdit->text(), panelMeasure());
+}
+
+QString MainWindow::panelMeasure() const
+{
+    return m_panelMeasure.isEmpty() ? global::measure : m_panelMeasure;
 }
 
 void MainWindow::relinkTableToForm()
@@ -973,6 +990,8 @@ void MainWindow::wire()
     connect(printReportButton, SIGNAL(clicked()), this, SLOT(printReport()));
     connect(this, SIGNAL(tidChanged(int)), this, SLOT(displayData()));
     connect(doctorButton, SIGNAL(clicked()), this, SLOT(setDoctor()));
+    for (QLineEdit *field : {heightEdit, inchEdit})
+        connect(field, &QLineEdit::textChanged, this, [this] { heightTyped(); });
 }
 
 // ---------------------------------------------------------------- person selection
@@ -1118,11 +1137,6 @@ void MainWindow::personRowChosen(const QModelIndex &current, const QModelIndex &
 
 bool MainWindow::panelHoldsUnsavedWork() const
 {
-    return panelHoldsUnsavedWork(m_panelMeasure.isEmpty() ? global::measure : m_panelMeasure);
-}
-
-bool MainWindow::panelHoldsUnsavedWork(const QString &measure) const
-{
     if (newFlag == 2)
         return false;
     if (newFlag == 1) {
@@ -1159,10 +1173,7 @@ bool MainWindow::panelHoldsUnsavedWork(const QString &measure) const
         || !showsStored(birthDaySpin, stored->birthDay) || phoneEdit->text() != stored->phone
         || noteEdit->text() != stored->note)
         return true;
-    const HeightDisplay shown = heightDisplay(stored->height, measure);
-    if (measure == QLatin1String("SI"))
-        return qAbs(heightEdit->text().toDouble() - stored->height.toDouble()) > 0.01;
-    return heightEdit->text() != shown.heightText || inchEdit->text() != shown.inchText;
+    return !standsForRegistered(m_heightEntry, stored->height);
 }
 
 bool MainWindow::mayLeavePanel()
@@ -1355,20 +1366,13 @@ void MainWindow::changeMeasure()
 {
     // The person and the result in focus stay; the panel and the summary
     // show them in the new units.
-    // What the operator typed stays: a typed height is shown again in the
-    // new units (the stored one exactly, when it is the one shown), the
-    // sex and every other field as they are. A panel without typed work
-    // shows the person in focus as stored.
-    const QString before = m_panelMeasure.isEmpty() ? global::measure : m_panelMeasure;
-    const bool typed = newFlag == 1 || panelHoldsUnsavedWork(before);
-    const HeightDisplay d = mainwindowrules::heightInOtherUnits(
-        heightEdit->text(), inchEdit->text(), newFlag == 1 ? QString() : heightValueEdit->text(), before,
-        global::measure);
-    heightUnitLabel->setText(d.unitText);
-    inchEdit->setVisible(d.inchVisible);
-    heightEdit->setText(d.heightText);
-    inchEdit->setText(d.inchText);
+    // What the operator typed stays: a typed height is shown in the new
+    // units as drawn from what was typed (switched back, exactly as typed),
+    // the sex and every other field as they are. A panel without typed
+    // work shows the person in focus as stored.
+    const bool typed = newFlag == 1 || panelHoldsUnsavedWork();
     m_panelMeasure = global::measure;
+    showHeight(heightShown(m_heightEntry, global::measure));
     if (!typed && newFlag == 0) {
         showPersonInFocus();
         showHeightAndSex();
@@ -1486,11 +1490,9 @@ void MainWindow::setDoctor()
         Notifier::instance().warning(this, tr("操作医师姓名设置"), tr("操作医师修改成功！"));
         return;
     }
-    // A name that was not stored is not in force: the panel shows the
-    // doctor the next result is stored with (unless the stored one could
-    // not even be read: the typed name stays for another try).
-    if (m_doctorRead)
-        doctorEdit->setText(global::doctor);
+    // A name that was not stored is not in force (the next result is
+    // stored with the doctor in force); the typed name stays for another
+    // try, and a close asks about it.
 }
 
 // ---------------------------------------------------------------- uploads
@@ -1611,14 +1613,13 @@ void MainWindow::addPerson()
 
 double MainWindow::formHeightCm() const
 {
-    if (global::measure == QLatin1String("SI"))
-        return heightEdit->text().toDouble();
-    // Feet and inches shown for the stored height stand for that height:
-    // showing and saving a person must not change it by the rounding.
-    const HeightDisplay shown = heightDisplay(heightValueEdit->text(), global::measure);
-    if (newFlag == 0 && shown.heightText == heightEdit->text() && shown.inchText == inchEdit->text())
+    // The height as the operator left it, in the units it was typed in:
+    // what the panel shows of it in other units is a conversion, never
+    // stored. One that stands for the register's height is that height
+    // (feet and inches show it only to the whole inch).
+    if (newFlag == 0 && standsForRegistered(m_heightEntry, heightValueEdit->text()))
         return heightValueEdit->text().toDouble();
-    return personrules::heightInputCm(heightEdit->text(), inchEdit->text(), global::measure);
+    return heightCm(m_heightEntry).value_or(0.0);
 }
 
 void MainWindow::savePerson()
@@ -1670,11 +1671,12 @@ bool MainWindow::savePanel()
     const double h = formHeightCm();
     qDebug() << "heightinput=" << h;
     const QString heightText = QString::number(h, 'f', 1);
-    // The typed height: empty, not a number, or out of range, in that order.
+    // The typed height: empty, not a number, or out of range, in that
+    // order, as typed in its units.
     auto heightProblem = [&]() {
-        if (global::measure == QLatin1String("SI"))
-            return personrules::heightProblem(heightEdit->text());
-        const QString typed = personrules::feetInchesProblem(heightEdit->text(), inchEdit->text());
+        if (m_heightEntry.registered || m_heightEntry.measure == QLatin1String("SI"))
+            return personrules::heightProblem(m_heightEntry.height);
+        const QString typed = personrules::feetInchesProblem(m_heightEntry.height, m_heightEntry.inches);
         if (!typed.isEmpty())
             return typed;
         return personrules::heightProblem(QString::number(h));

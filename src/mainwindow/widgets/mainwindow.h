@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "destinationoutcomes.h"
+#include "mainwindowrules.h"
 #include "personlistmodel.h"
 #include "personsearch.h"
 #include "persontable.h"
@@ -259,13 +260,23 @@ private:
     // the add form with anything in it, or the person in focus with a
     // field other than the register holds.
     bool panelHoldsUnsavedWork() const;
-    // The same, the panel's height read in the units `measure`.
-    bool panelHoldsUnsavedWork(const QString &measure) const;
     // The doctor's name typed and not yet stored by its "确定", and its store.
     bool doctorHoldsUnsavedName() const;
     bool storeDoctor();
     QString m_doctorShown;  // the doctor's name as stored or last confirmed
     QString m_panelMeasure; // the units the panel's height is shown in
+    // The panel's height as the operator left it (typed, in its units, or
+    // the register's): what every unit shows of it is drawn from it, and a
+    // save or a PC-controlled test takes it, never a conversion shown.
+    mainwindowrules::HeightEntry m_heightEntry;
+    bool m_showingHeight = false; // the panel itself sets the height's texts
+    // Shows `shown` in the height's fields, the entry kept as it is.
+    void showHeight(const mainwindowrules::HeightDisplay &shown);
+    // The height's fields as changed by the operator: the entry anew.
+    void heightTyped();
+    // The units the panel's height is shown in (those in force before the
+    // panel first showed one).
+    QString panelMeasure() const;
     // Whether the panel may show another person (or the window close):
     // typed work not saved is asked about (保存 / 丢弃 / 取消).
     bool mayLeavePanel();

@@ -66,7 +66,7 @@ void MainWindow::startPCctrl()
     }
     // Every check comes before the window changes mode: a refused start
     // leaves the window as it was.
-    const double h = personrules::heightInputCm(heightEdit->text(), inchEdit->text(), global::measure);
+    const double h = mainwindowrules::heightCm(m_heightEntry).value_or(0.0);
     qDebug() << "heightinput=" << h;
 
     const QString title = tr("主控测试状态");
@@ -78,9 +78,11 @@ void MainWindow::startPCctrl()
     panel.uid = uidEdit->text();
     panel.name = nameEdit->text();
     panel.sexText = sexCombo->currentText();
-    panel.heightText = heightEdit->text();
-    panel.inchText = inchEdit->text();
-    panel.measure = global::measure;
+    // The height as the operator left it, in the units it was typed in
+    // (the register's in cm): never a conversion the panel shows of it.
+    panel.heightText = m_heightEntry.height;
+    panel.inchText = m_heightEntry.inches;
+    panel.measure = m_heightEntry.registered ? QStringLiteral("SI") : m_heightEntry.measure;
     panel.birthYear = birthYearSpin->value();
     pcteststart::PcTestRecord record;
     const evaluation::PersonLookupAnswer found = evaluation::findRegisteredPerson(person);

@@ -9,6 +9,7 @@
 #include "localdatabase.h"
 #include "mainwindow.h"
 #include "messagelog.h"
+#include "readingclock.h"
 #include "resultinfocus.h"
 #include "station.h"
 #include "tlsconfig.h"
@@ -117,7 +118,7 @@ struct WriteProblem
     QString title, text;
 };
 
-QList<WriteProblem> writeProblems(bool logWritable)
+QList<WriteProblem> writeProblems(const QString &logProblem)
 {
     QList<WriteProblem> problems;
     QSqlDatabase db = QSqlDatabase::database();
@@ -143,13 +144,11 @@ QList<WriteProblem> writeProblems(bool logWritable)
                                          "请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。")
                                          .arg(localdb::fileName(), reason)};
     }
-    if (!logWritable) {
-        qWarning() << "the log file cannot be written";
+    if (!logProblem.isEmpty()) {
+        qWarning() << "the log file cannot be written:" << logProblem;
         problems << WriteProblem{QCoreApplication::translate("startup", "无法保存"),
-                                 QCoreApplication::translate("startup",
-                                                             "日志文件 %1 不能写入,本次运行不记录日志。"
-                                                             "请检查该文件和软件所在文件夹是否只读。")
-                                     .arg(messagelog::logFileName())};
+                                 QCoreApplication::translate("startup", "日志文件 %1 不能写入(%2),日志可能不完整。")
+                                     .arg(messagelog::logFileName(), logProblem)};
     }
     return problems;
 }
@@ -228,7 +227,8 @@ void finishSending(measurement::Station &station)
     text->setTextFormat(Qt::PlainText);
     auto *layout = new QVBoxLayout(&notice);
     layout->addWidget(text);
-    QElapsedTimer since;
+    // The answers are waited for in time the program could read them.
+    readingclock::ReadingClock since;
     since.start();
     auto tell = [&] {
         text->setText(QCoreApplication::translate("startup",
@@ -293,7 +293,7 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     keepSystemAwake();
 
-    const bool logWritable = messagelog::truncateLog();
+    messagelog::truncateLog();
     messagelog::install();
 
     for (const QString &driver : QSqlDatabase::drivers())
@@ -324,7 +324,9 @@ std::unique_ptr<StartedProgram> startQuenmorax(QApplication &app)
         if (!before.contains(installed))
             program->m_translators << installed;
     }
-    for (const WriteProblem &problem : writeProblems(logWritable))
+    // The first records are written by now: a log that could be emptied
+    // but takes no record (a full disk) is told too, in the chosen language.
+    for (const WriteProblem &problem : writeProblems(messagelog::writeProblem()))
         Notifier::instance().warning(nullptr, problem.title, problem.text);
 
     // A print mode other than plain paper prints onto the pre-printed

@@ -1,4 +1,5 @@
 #include "resultdlg.h"
+#include "agequestion.h"
 #include "ageanswers.h"
 #include "resultinfocus.h"
 
@@ -488,28 +489,12 @@ void resultdlg::emDisplayData()
 
 std::optional<QString> resultdlg::knownAgeMode(const QString &testID)
 {
-    if (!records::asksAgeQuestion(testID, Clock::instance().today()))
-        return QStringLiteral("current");
-    // Asked once for a result: its answer holds wherever that report is
-    // drawn again.
-    return global::ageAnswers().answerFor(testID);
+    return agequestion::knownMode(testID);
 }
 
 QString resultdlg::askAgeMode(QWidget *parent, const QString &testID)
 {
-    const QDate today = Clock::instance().today();
-    qDebug() << "当前年份=" << today.year() << " 测试年份=" << testID.left(4);
-    if (const std::optional<QString> known = knownAgeMode(testID))
-        return *known;
-    Notifier::Message question;
-    question.kind = Notifier::Kind::Question;
-    question.text = tr("测试年份与当前年份不同") + QLatin1Char('\n') + tr("是否按当前年份显示年龄?");
-    question.buttons = QMessageBox::Yes | QMessageBox::No;
-    const QString mode = Notifier::instance().show(parent, question) == QMessageBox::Yes ? QStringLiteral("current")
-                                                                                         : QStringLiteral("record");
-    qDebug() << "年龄选择完毕---------------" << mode;
-    global::ageAnswers().remember(testID, mode);
-    return mode;
+    return agequestion::askMode(parent, testID);
 }
 
 void resultdlg::viewReport()
@@ -943,7 +928,12 @@ void resultdlg::batchUploadFinished(const records::BatchUploadOutcome &outcome)
         return;
     }
     if (!outcome.ok()) {
-        Notifier::instance().warning(this, tr("上传数据"), tr("批量数据上传失败:%1").arg(outcome.failure) + more);
+        // Ended on a part whose answer never came: not known to have failed.
+        const bool unknown = !outcome.parts.isEmpty() && !outcome.parts.last().known;
+        Notifier::instance().warning(this, tr("上传数据"),
+                                     (unknown ? tr("批量数据上传结果不明:%1") : tr("批量数据上传失败:%1"))
+                                             .arg(outcome.failure)
+                                         + more);
         return;
     }
     Notifier::Message done;

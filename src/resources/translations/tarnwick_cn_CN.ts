@@ -224,6 +224,10 @@
         <source>打印未能完成。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未满18岁的人员的报告是少年儿童报告单,专业报告纸上没有这种报告。以下结果没有套打,请选择“使用白纸”打印(共 %1 份):</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2883,10 +2887,6 @@
         <translation>数据库</translation>
     </message>
     <message>
-        <source>数据库错误</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>M1报告纸</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2974,6 +2974,10 @@
         <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>数据库错误: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -3032,10 +3036,6 @@
     <name>backup</name>
     <message>
         <source>数据库文件 %1 不存在</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备份文件夹 %1 无法创建</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3545,6 +3545,10 @@
         <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>本次运行按“%1”打印,尚未保存;按“确定”保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3655,6 +3659,22 @@
     </message>
     <message>
         <source>图片没有生成:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件%1是只读的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件名%1超出了系统允许的长度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1是一个文件,不是文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹%1无法创建:%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4216,6 +4236,10 @@
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>最新的测试结果无法读取,它的报告图片没有检查:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>personcsv</name>
@@ -4528,6 +4552,10 @@
     </message>
     <message>
         <source>测试编号为%1的不完整的行可能留在远程数据库中,无法删除: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远程数据库在回答之前断开了连接,不知道结果是否已写入: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5034,6 +5062,10 @@
         <source>已取消,已打印 %1 页</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>批量数据上传结果不明:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -5048,10 +5080,6 @@
     <message>
         <source>本地数据库 %1 不能写入(%2)。
 测量结果、人员和设置的修改都不会保存。请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>日志文件 %1 不能写入,本次运行不记录日志。请检查该文件和软件所在文件夹是否只读。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5095,6 +5123,10 @@
     <message>
         <source>软件正在结束:还有 %1 条结果正在发送到远程数据库或服务器,最多再等 %2 秒。
 没有发送完的结果仍保存在本机,可以以后再发送。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日志文件 %1 不能写入(%2),日志可能不完整。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5152,6 +5184,10 @@
     </message>
     <message>
         <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要保存的记录在数据库中不存在</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5932,6 +5968,30 @@
     </message>
     <message>
         <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在确认收到%2之前关闭了连接,不知道它收到了多少</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接在服务器%1确认收到%2之前中断(%3),不知道它收到了多少</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有发出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1的回答没有收完整,连接就中断了,不知道它是否收到了%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器%1在回答之前关闭了连接,不知道它是否收到了%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接在服务器%1回答之前中断(%2),不知道它是否收到了%3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -223,6 +223,10 @@
         <source>打印未能完成。</source>
         <translation>Printing could not be finished.</translation>
     </message>
+    <message>
+        <source>未满18岁的人员的报告是少年儿童报告单,专业报告纸上没有这种报告。以下结果没有套打,请选择“使用白纸”打印(共 %1 份):</source>
+        <translation>The report of a person under 18 is the children's sheet, for which there is no pre-printed report paper. These results were not printed on the report paper; print them with “Plain paper” (%1 in all):</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2882,10 +2886,6 @@
         <translation>Database</translation>
     </message>
     <message>
-        <source>数据库错误</source>
-        <translation>Database error</translation>
-    </message>
-    <message>
         <source>M1报告纸</source>
         <translation>M1 preprinted sheet</translation>
     </message>
@@ -2973,6 +2973,10 @@
         <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
         <translation>The stored print positions could not be read: %1. What is shown here is not what is stored and cannot be saved; press "Read again" in a moment.</translation>
     </message>
+    <message>
+        <source>数据库错误: %1</source>
+        <translation>Database error: %1</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -3032,10 +3036,6 @@
     <message>
         <source>数据库文件 %1 不存在</source>
         <translation>The database file %1 does not exist</translation>
-    </message>
-    <message>
-        <source>备份文件夹 %1 无法创建</source>
-        <translation>The backup folder %1 cannot be created</translation>
     </message>
     <message>
         <source>%1 已经存在,请稍后再试</source>
@@ -3545,6 +3545,10 @@
         <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
         <translation>The stored settings could not be read: %1. What is shown here is not what is stored, so no setting can be saved over it; press "Read again" in a moment.</translation>
     </message>
+    <message>
+        <source>本次运行按“%1”打印,尚未保存;按“确定”保存。</source>
+        <translation>This run prints with “%1”, which is not saved; press OK to save it.</translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3659,6 +3663,22 @@ Import this line, or skip it?</translation>
     <message>
         <source>图片没有生成:%1</source>
         <translation>The picture was not made: %1</translation>
+    </message>
+    <message>
+        <source>文件%1是只读的</source>
+        <translation>The file %1 is read-only</translation>
+    </message>
+    <message>
+        <source>文件名%1超出了系统允许的长度</source>
+        <translation>The file name %1 is longer than the system allows</translation>
+    </message>
+    <message>
+        <source>%1是一个文件,不是文件夹</source>
+        <translation>%1 is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>文件夹%1无法创建:%2</source>
+        <translation>The folder %1 cannot be created: %2</translation>
     </message>
 </context>
 <context>
@@ -4219,6 +4239,10 @@ Import this line, or skip it?</translation>
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation>The person's details could not be read from the database, the PC-controlled test did not start: %1</translation>
     </message>
+    <message>
+        <source>最新的测试结果无法读取,它的报告图片没有检查:%1</source>
+        <translation>The newest result cannot be read; its report picture was not checked: %1</translation>
+    </message>
 </context>
 <context>
     <name>personcsv</name>
@@ -4532,6 +4556,10 @@ Import this line, or skip it?</translation>
     <message>
         <source>测试编号为%1的不完整的行可能留在远程数据库中,无法删除: %2</source>
         <translation>An incomplete row of TestID %1 may be left in the remote database and could not be deleted: %2</translation>
+    </message>
+    <message>
+        <source>远程数据库在回答之前断开了连接,不知道结果是否已写入: %1</source>
+        <translation>The connection to the remote database ended before its answer: whether the result was written is not known: %1</translation>
     </message>
 </context>
 <context>
@@ -5037,6 +5065,10 @@ Import this line, or skip it?</translation>
         <source>已取消,已打印 %1 页</source>
         <translation>Cancelled: %1 page(s) printed</translation>
     </message>
+    <message>
+        <source>批量数据上传结果不明:%1</source>
+        <translation>Batch upload outcome unknown: %1</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -5053,10 +5085,6 @@ Import this line, or skip it?</translation>
 测量结果、人员和设置的修改都不会保存。请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。</source>
         <translation>The local database %1 cannot be written (%2).
 Results, persons and changed settings will not be saved. Check whether the database file or the program's folder is read-only, then start the program again.</translation>
-    </message>
-    <message>
-        <source>日志文件 %1 不能写入,本次运行不记录日志。请检查该文件和软件所在文件夹是否只读。</source>
-        <translation>The log file %1 cannot be written; nothing is logged in this run. Check whether the file or the program's folder is read-only.</translation>
     </message>
     <message>
         <source>无法保存</source>
@@ -5107,6 +5135,10 @@ Remove the read-only attribute of the file, or replace it with the original data
 没有发送完的结果仍保存在本机,可以以后再发送。</source>
         <translation>The program is ending: %1 results are still being sent to the remote database or servers; waiting at most %2 s more.
 Results not sent stay stored on this computer and can be sent later.</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 不能写入(%2),日志可能不完整。</source>
+        <translation>The log file %1 cannot be written (%2); the log may be incomplete.</translation>
     </message>
 </context>
 <context>
@@ -5166,6 +5198,10 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
         <translation>Another program is using the local database: this row has not been read yet and will show once the database is free</translation>
+    </message>
+    <message>
+        <source>要保存的记录在数据库中不存在</source>
+        <translation>The record to be saved is not in the database</translation>
     </message>
 </context>
 <context>
@@ -5946,6 +5982,30 @@ Close the program, replace quenmoraxdb.db with the latest backup (the .db file i
     <message>
         <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
         <translation>cancelled: the answer of server %1 was not awaited; whether it received %2 is not known</translation>
+    </message>
+    <message>
+        <source>服务器%1在确认收到%2之前关闭了连接,不知道它收到了多少</source>
+        <translation>Server %1 closed the connection before confirming it received %2: how much it received is not known</translation>
+    </message>
+    <message>
+        <source>连接在服务器%1确认收到%2之前中断(%3),不知道它收到了多少</source>
+        <translation>The connection ended before server %1 confirmed it received %2 (%3): how much it received is not known</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有发出</source>
+        <translation>Server %1 did not answer within %2 s; %3 was not sent</translation>
+    </message>
+    <message>
+        <source>服务器%1的回答没有收完整,连接就中断了,不知道它是否收到了%2</source>
+        <translation>The answer of server %1 was cut off when the connection ended: whether it received %2 is not known</translation>
+    </message>
+    <message>
+        <source>服务器%1在回答之前关闭了连接,不知道它是否收到了%2</source>
+        <translation>Server %1 closed the connection before answering: whether it received %2 is not known</translation>
+    </message>
+    <message>
+        <source>连接在服务器%1回答之前中断(%2),不知道它是否收到了%3</source>
+        <translation>The connection ended before server %1 answered (%2): whether it received %3 is not known</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,10 @@
         <source>打印未能完成。</source>
         <translation>Não foi possível concluir a impressão.</translation>
     </message>
+    <message>
+        <source>未满18岁的人员的报告是少年儿童报告单,专业报告纸上没有这种报告。以下结果没有套打,请选择“使用白纸”打印(共 %1 份):</source>
+        <translation>O relatório de uma pessoa com menos de 18 anos é o relatório infantil, para o qual não há papel de relatório pré-impresso. Estes resultados não foram impressos no papel de relatório; imprima-os com “Papel em branco” (%1 ao todo):</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2882,10 +2886,6 @@
         <translation>Banco de dados</translation>
     </message>
     <message>
-        <source>数据库错误</source>
-        <translation>Erro no banco de dados</translation>
-    </message>
-    <message>
         <source>M1报告纸</source>
         <translation>folha pré-impressa M1</translation>
     </message>
@@ -2973,6 +2973,10 @@
         <source>保存的打印位置无法读取:%1。这里显示的不是保存的值,不能保存;请稍后按“重新读取”。</source>
         <translation>Não foi possível ler as posições de impressão salvas: %1. O que aparece aqui não é o que está salvo e não pode ser salvo; pressione "Ler novamente" daqui a pouco.</translation>
     </message>
+    <message>
+        <source>数据库错误: %1</source>
+        <translation>Erro no banco de dados: %1</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -3032,10 +3036,6 @@
     <message>
         <source>数据库文件 %1 不存在</source>
         <translation>O arquivo do banco de dados %1 não existe</translation>
-    </message>
-    <message>
-        <source>备份文件夹 %1 无法创建</source>
-        <translation>A pasta de backup %1 não pode ser criada</translation>
     </message>
     <message>
         <source>%1 已经存在,请稍后再试</source>
@@ -3545,6 +3545,10 @@
         <source>保存的设置无法读取:%1。这里显示的不是保存的值,为免覆盖,所有设置都不能保存;请稍后按“重新读取”。</source>
         <translation>Não foi possível ler as configurações salvas: %1. O que aparece aqui não é o que está salvo; por isso nenhuma configuração pode ser salva por cima. Pressione "Ler novamente" daqui a pouco.</translation>
     </message>
+    <message>
+        <source>本次运行按“%1”打印,尚未保存;按“确定”保存。</source>
+        <translation>Esta execução imprime com “%1”, que não está guardado; carregue em OK para o guardar.</translation>
+    </message>
 </context>
 <context>
     <name>csvtext</name>
@@ -3659,6 +3663,22 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>图片没有生成:%1</source>
         <translation>A imagem não foi gerada: %1</translation>
+    </message>
+    <message>
+        <source>文件%1是只读的</source>
+        <translation>O arquivo %1 é somente leitura</translation>
+    </message>
+    <message>
+        <source>文件名%1超出了系统允许的长度</source>
+        <translation>O nome de arquivo %1 é mais longo do que o sistema permite</translation>
+    </message>
+    <message>
+        <source>%1是一个文件,不是文件夹</source>
+        <translation>%1 é um arquivo, não uma pasta</translation>
+    </message>
+    <message>
+        <source>文件夹%1无法创建:%2</source>
+        <translation>A pasta %1 não pode ser criada: %2</translation>
     </message>
 </context>
 <context>
@@ -4219,6 +4239,10 @@ Importar esta linha ou ignorá-la?</translation>
         <source>人员信息无法从数据库读出,主控测试没有开始:%1</source>
         <translation>Os dados da pessoa não puderam ser lidos do banco de dados, o teste controlado pelo PC não foi iniciado: %1</translation>
     </message>
+    <message>
+        <source>最新的测试结果无法读取,它的报告图片没有检查:%1</source>
+        <translation>O resultado mais recente não pode ser lido; a sua imagem de relatório não foi verificada: %1</translation>
+    </message>
 </context>
 <context>
     <name>personcsv</name>
@@ -4532,6 +4556,10 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>测试编号为%1的不完整的行可能留在远程数据库中,无法删除: %2</source>
         <translation>Uma linha incompleta do código de teste %1 pode ter ficado no banco de dados remoto e não pôde ser apagada: %2</translation>
+    </message>
+    <message>
+        <source>远程数据库在回答之前断开了连接,不知道结果是否已写入: %1</source>
+        <translation>A conexão com o banco de dados remoto terminou antes da resposta: não se sabe se o resultado foi gravado: %1</translation>
     </message>
 </context>
 <context>
@@ -5037,6 +5065,10 @@ Importar esta linha ou ignorá-la?</translation>
         <source>已取消,已打印 %1 页</source>
         <translation>Cancelado: %1 página(s) impressa(s)</translation>
     </message>
+    <message>
+        <source>批量数据上传结果不明:%1</source>
+        <translation>Resultado do envio em lote desconhecido: %1</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>
@@ -5053,10 +5085,6 @@ Importar esta linha ou ignorá-la?</translation>
 测量结果、人员和设置的修改都不会保存。请检查数据库文件和软件所在文件夹是否只读,然后重新启动软件。</source>
         <translation>O banco de dados local %1 não pode ser gravado (%2).
 Resultados, pessoas e configurações alteradas não serão salvos. Verifique se o arquivo do banco de dados ou a pasta do programa está somente leitura e inicie o programa novamente.</translation>
-    </message>
-    <message>
-        <source>日志文件 %1 不能写入,本次运行不记录日志。请检查该文件和软件所在文件夹是否只读。</source>
-        <translation>O arquivo de registro %1 não pode ser gravado; nada será registrado nesta execução. Verifique se o arquivo ou a pasta do programa está somente leitura.</translation>
     </message>
     <message>
         <source>无法保存</source>
@@ -5107,6 +5135,10 @@ Remova o atributo somente leitura do arquivo ou substitua-o pelo banco de dados 
 没有发送完的结果仍保存在本机,可以以后再发送。</source>
         <translation>O programa está encerrando: %1 resultados ainda estão sendo enviados ao banco de dados remoto ou aos servidores; aguardando no máximo mais %2 s.
 Os resultados não enviados continuam salvos neste computador e podem ser enviados depois.</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 不能写入(%2),日志可能不完整。</source>
+        <translation>O arquivo de registro %1 não pode ser gravado (%2); o registro pode estar incompleto.</translation>
     </message>
 </context>
 <context>
@@ -5166,6 +5198,10 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>本地数据库正被其他程序占用,这一行还没有读出,数据库空闲后自动显示</source>
         <translation>Outro programa está usando o banco de dados local: esta linha ainda não foi lida e aparecerá quando o banco de dados estiver livre</translation>
+    </message>
+    <message>
+        <source>要保存的记录在数据库中不存在</source>
+        <translation>O registro a salvar não está no banco de dados</translation>
     </message>
 </context>
 <context>
@@ -5946,6 +5982,30 @@ Feche o programa, substitua quenmoraxdb.db pelo backup mais recente (o arquivo .
     <message>
         <source>已取消:没有等到服务器%1的回答,不知道它是否收到了%2</source>
         <translation>cancelado: a resposta do servidor %1 não foi aguardada; não se sabe se recebeu %2</translation>
+    </message>
+    <message>
+        <source>服务器%1在确认收到%2之前关闭了连接,不知道它收到了多少</source>
+        <translation>O servidor %1 fechou a conexão antes de confirmar que recebeu %2: não se sabe quanto recebeu</translation>
+    </message>
+    <message>
+        <source>连接在服务器%1确认收到%2之前中断(%3),不知道它收到了多少</source>
+        <translation>A conexão terminou antes de o servidor %1 confirmar que recebeu %2 (%3): não se sabe quanto recebeu</translation>
+    </message>
+    <message>
+        <source>服务器%1在%2秒内没有回答,%3没有发出</source>
+        <translation>O servidor %1 não respondeu em %2 s; o programa não chegou a enviar %3</translation>
+    </message>
+    <message>
+        <source>服务器%1的回答没有收完整,连接就中断了,不知道它是否收到了%2</source>
+        <translation>A resposta do servidor %1 foi interrompida quando a conexão terminou: não se sabe se recebeu %2</translation>
+    </message>
+    <message>
+        <source>服务器%1在回答之前关闭了连接,不知道它是否收到了%2</source>
+        <translation>O servidor %1 fechou a conexão antes de responder: não se sabe se recebeu %2</translation>
+    </message>
+    <message>
+        <source>连接在服务器%1回答之前中断(%2),不知道它是否收到了%3</source>
+        <translation>A conexão terminou antes de o servidor %1 responder (%2): não se sabe se recebeu %3</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,10 @@ void connectconfig::buildSheetGroup()
     sheetSureButton = button(tr("确定"));
     junrenCheck = new QCheckBox(tr("军人报告"));
     printSettingButton = button(tr("套打位置调整"));
+    printModeNote = new QLabel;
+    printModeNote->setTextFormat(Qt::PlainText);
+    printModeNote->setWordWrap(true);
+    printModeNote->hide();
     grid->addWidget(caption(tr("选择打印纸"), printModeCombo), 0, 0);
     grid->addWidget(printModeCombo, 0, 1);
     grid->addWidget(printModeSureButton, 0, 2);
@@ -283,6 +287,7 @@ void connectconfig::buildSheetGroup()
     grid->addWidget(sheetSureButton, 1, 2);
     grid->addWidget(junrenCheck, 2, 1);
     grid->addWidget(printSettingButton, 3, 1, 1, 2);
+    grid->addWidget(printModeNote, 4, 0, 1, 3);
     addGroup(box);
     focusOrder << printModeCombo << printModeSureButton << sheetCombo << sheetSureButton << junrenCheck
                << printSettingButton;
@@ -470,7 +475,9 @@ void connectconfig::showUnitFields(const settingsstore::UnitFields &fields)
     unitCodeEdit->setText(fields.unitCode);
     portCombo->setCurrentText(fields.portName);
     backupEdit->setText(fields.backupAddress);
-    imageModeCombo->setCurrentText(fields.imageMode);
+    // The naming the pictures get: the number alone only for exactly "ID".
+    storedImageMode = fields.imageMode;
+    imageModeCombo->setCurrentIndex(imageModeIndex(fields.imageMode));
 }
 
 settingsstore::UnitFields connectconfig::unitFields() const
@@ -481,7 +488,9 @@ settingsstore::UnitFields connectconfig::unitFields() const
     fields.unitCode = unitCodeEdit->text();
     fields.portName = portCombo->currentText();
     fields.backupAddress = backupEdit->text();
-    fields.imageMode = imageModeCombo->currentText();
+    // Not chosen anew: the cell keeps what it holds.
+    fields.imageMode = imageModeCombo->currentIndex() == imageModeIndex(storedImageMode) ? storedImageMode
+                                                                                         : imageModeCombo->currentText();
     return fields;
 }
 
@@ -507,15 +516,15 @@ bool connectconfig::fillFromTables()
     qDebug() << "单位信息配置";
     const settingsstore::UnitChoices &unit = unitRow.choices;
     if (failed.isEmpty()) {
-        const int printIndex = printModeIndex(unit.printMode);
-        if (printIndex >= 0)
-            printModeCombo->setCurrentIndex(printIndex);
-        else
+        // A value the choice does not offer shows no choice: the window
+        // never shows a mode or unit other than the one stored.
+        storedPrintMode = unit.printMode;
+        showPrintMode();
+        if (printModeIndex(unit.printMode) < 0)
             warn(tr("打印模式"), unknownValue(unit.printMode));
         const int unitsIndex = measureIndex(unit.measure);
-        if (unitsIndex >= 0)
-            measureCombo->setCurrentIndex(unitsIndex);
-        else
+        measureCombo->setCurrentIndex(unitsIndex);
+        if (unitsIndex < 0)
             warn(tr("度量衡"), unknownValue(unit.measure));
         storedCommMode = unit.commMode;
         commModeCombo->setCurrentIndex(unit.commMode == QLatin1String("net") ? 1 : 0);
@@ -538,20 +547,18 @@ bool connectconfig::fillFromTables()
     qDebug() << "报告纸配置";
     sheetCombo->clear();
     languageCombo->clear();
+    // The sheet and the language in force are those of the tables' first
+    // rows, as the program reads them at start; one the choice does not
+    // offer shows no choice.
     const QList<settingsstore::Choice> sheets = read(settingsstore::reportChoices);
-    for (int row : offeredSheetRows(global::language, sheets.size())) {
+    for (int row : offeredSheetRows(global::language, sheets.size()))
         sheetCombo->addItem(sheets.at(row).offered);
-        const int chosen = sheetCombo->findText(sheets.at(row).chosen);
-        if (chosen >= 0)
-            sheetCombo->setCurrentIndex(chosen);
-    }
+    sheetCombo->setCurrentIndex(sheets.isEmpty() ? -1 : sheetCombo->findText(sheets.first().chosen));
 
-    for (const settingsstore::Choice &language : read(settingsstore::languageChoices)) {
+    const QList<settingsstore::Choice> languages = read(settingsstore::languageChoices);
+    for (const settingsstore::Choice &language : languages)
         languageCombo->addItem(language.offered);
-        const int chosen = languageCombo->findText(language.chosen);
-        if (chosen >= 0)
-            languageCombo->setCurrentIndex(chosen);
-    }
+    languageCombo->setCurrentIndex(languages.isEmpty() ? -1 : languageCombo->findText(languages.first().chosen));
 
     junrenCheck->setChecked(unit.militaryEdition == QLatin1String("Junren"));
 
@@ -728,10 +735,12 @@ QString connectconfig::storePasswordIfChanged(const QString &name, QString &show
 
 bool connectconfig::saveUnitGroup()
 {
-    const bool stored = settingsstore::saveUnitFields(unitFields(), &lastSaveError);
+    const settingsstore::UnitFields saved = unitFields();
+    const bool stored = settingsstore::saveUnitFields(saved, &lastSaveError);
     qDebug() << "result:" << yesNo(stored);
     if (!stored)
         return false;
+    storedImageMode = saved.imageMode;
     // Shown as stored; a read back that could not run keeps what was
     // typed (and stored) in the fields.
     QString error;
@@ -754,20 +763,32 @@ void connectconfig::modifyUnit()
 void connectconfig::sheetSelect()
 {
     qDebug() << "sheetSelect function";
+    // The sheet and the military edition share this button: each is
+    // written only when the operator changed it, so the other keeps its
+    // cell as stored.
+    const auto changed = [this](const QWidget *field) { return fieldValue(field) != m_storedValues.value(field); };
     const QString sheet = sheetCombo->currentText();
-    const bool sheetStored = settingsstore::saveSheet(sheet, &lastSaveError);
-    qDebug() << "Selected value is: " << sheet << "stored:" << yesNo(sheetStored);
-    if (sheetStored)
-        qDebug() << "Selected sheet is: " << global::presetSheet;
+    bool sheetStored = true;
+    if (changed(sheetCombo)) {
+        sheetStored = settingsstore::saveSheet(sheet, &lastSaveError);
+        qDebug() << "Selected value is: " << sheet << "stored:" << yesNo(sheetStored);
+        if (sheetStored)
+            qDebug() << "Selected sheet is: " << global::presetSheet;
+    }
 
     qDebug() << "sheetSelect changed";
     const bool military = junrenCheck->isChecked();
-    const bool militaryStored =
-        settingsstore::saveMilitaryEdition(militaryColumnText(military), militarySheet(military), &lastSaveError);
-    if (!sheetStored || !militaryStored)
+    bool militaryStored = true;
+    if (sheetStored && changed(junrenCheck))
+        militaryStored =
+            settingsstore::saveMilitaryEdition(militaryColumnText(military), militarySheet(military), &lastSaveError);
+    if (!sheetStored || !militaryStored) {
+        if (sheetStored)
+            keepAsStored({sheetCombo});
         warn(tr("报告纸样式"), saveFailure());
-    else
-        keepAsStored({sheetCombo, junrenCheck});
+        return;
+    }
+    keepAsStored({sheetCombo, junrenCheck});
 }
 
 void connectconfig::printModeSelect()
@@ -785,6 +806,8 @@ void connectconfig::printModeSelect()
         return;
     }
     printCodeCombo->setCurrentIndex(index);
+    storedPrintMode = mode;
+    showPrintMode();
     keepAsStored({printModeCombo});
     emit signchangeprintMode();
     qDebug() << "选择打印模式：" << global::printMode;
@@ -812,6 +835,10 @@ void connectconfig::measureModeSelect()
 void connectconfig::langModeSelect()
 {
     const QString chosen = languageCombo->currentText();
+    if (languageCombo->currentIndex() < 0) {
+        warn(tr("语言设置"), unknownValue(chosen));
+        return;
+    }
     if (!settingsstore::saveLanguage(chosen, &lastSaveError)) {
         warn(tr("语言设置"), saveFailure());
         return;
@@ -844,7 +871,24 @@ void connectconfig::printModeSetting()
     // Built afresh at every opening, so every tab reads its row as it is now.
     tabdlg dialog;
     emit dialogOpened(&dialog);
+    const QString modeBefore = global::printMode;
     dialog.exec();
+    // Its "打印测试页" sets the mode for this run: the choice shows it.
+    if (global::printMode != modeBefore && unreadReason.isEmpty()) {
+        showPrintMode();
+        keepAsStored({printModeCombo});
+    }
+}
+
+void connectconfig::showPrintMode()
+{
+    const int stored = printModeIndex(storedPrintMode);
+    const int inForce = printModeIndex(global::printMode);
+    const bool runOnly = inForce >= 0 && inForce != stored;
+    printModeCombo->setCurrentIndex(runOnly ? inForce : stored);
+    printModeNote->setText(runOnly ? tr("本次运行按“%1”打印,尚未保存;按“确定”保存。").arg(printModeCombo->itemText(inForce))
+                                   : QString());
+    printModeNote->setVisible(runOnly);
 }
 
 void connectconfig::commautoModeSelect()
@@ -879,8 +923,8 @@ void connectconfig::commModeSelect()
     }
     qDebug() << "要保存的通讯模式：" << mode;
     if (!settingsstore::saveCommMode(mode, commModeColumnText(mode), &lastSaveError)) {
-        // The choice shows what is stored again.
-        commModeCombo->setCurrentIndex(storedCommMode == QLatin1String("net") ? 1 : 0);
+        // The choice stays for another try (a close asks about it); the
+        // link's fields still follow the type stored.
         warn(tr("仪器设置"), saveFailure());
         return;
     }
@@ -954,6 +998,10 @@ void connectconfig::setIP()
 void connectconfig::DBModeChange()
 {
     const int mode = dbModeCombo->currentIndex();
+    if (mode < 0) {
+        warn(tr("远程数据库设置"), unknownValue(dbModeCombo->currentText()));
+        return;
+    }
     const bool stored = settingsstore::saveDatabaseMode(mode, &lastSaveError);
     qDebug() << "Selected value is: " << mode << "stored:" << yesNo(stored);
     if (!stored) {
@@ -968,6 +1016,10 @@ void connectconfig::DBModeChange()
 void connectconfig::FTPModeChange()
 {
     const int mode = ftpModeCombo->currentIndex();
+    if (mode < 0) {
+        warn(tr("FTP服务器设置"), unknownValue(ftpModeCombo->currentText()));
+        return;
+    }
     const bool stored = settingsstore::saveFtpMode(mode, &lastSaveError);
     qDebug() << "Selected value is: " << mode << "stored:" << yesNo(stored);
     if (!stored) {
@@ -1007,18 +1059,19 @@ void connectconfig::setDB()
     const bool stored = settingsstore::saveDatabaseFields(fields, typedPassword, &lastSaveError);
     qDebug() << "result:" << yesNo(stored);
     if (!stored) {
+        // What was typed stays open for another try.
         warn(tr("远程数据库设置"), saveFailure());
-    } else {
-        keepAsStored({dbServerEdit, dbTypeCombo, dbNameEdit, dbAccountEdit, dbPasswordEdit});
-        const QString problem = storePasswordIfChanged(QStringLiteral("DBpassword"), dbPasswordShown, typedPassword);
-        if (problem.isEmpty())
-            warn(tr("远程数据库设置"), tr("远程数据库信息修改成功！"));
-        else
-            warn(tr("远程数据库设置"),
-                 tr("远程数据库信息已保存,但系统的凭据存储无法访问,密码没有保存:"
-                    "它只在本次运行中有效,下次启动需要重新输入。")
-                     + QStringLiteral("\n(") + problem + QLatin1Char(')'));
+        return;
     }
+    keepAsStored({dbServerEdit, dbTypeCombo, dbNameEdit, dbAccountEdit, dbPasswordEdit});
+    const QString problem = storePasswordIfChanged(QStringLiteral("DBpassword"), dbPasswordShown, typedPassword);
+    if (problem.isEmpty())
+        warn(tr("远程数据库设置"), tr("远程数据库信息修改成功！"));
+    else
+        warn(tr("远程数据库设置"),
+             tr("远程数据库信息已保存,但系统的凭据存储无法访问,密码没有保存:"
+                "它只在本次运行中有效,下次启动需要重新输入。")
+                 + QStringLiteral("\n(") + problem + QLatin1Char(')'));
     lockDB(true);
 }
 
@@ -1041,18 +1094,19 @@ void connectconfig::setFTP()
     const bool stored = settingsstore::saveFtpFields(fields, typedPassword, &lastSaveError);
     qDebug() << "result:" << yesNo(stored);
     if (!stored) {
+        // What was typed stays open for another try.
         warn(tr("FTP服务器设置"), saveFailure());
-    } else {
-        keepAsStored({ftpServerEdit, ftpPortEdit, ftpUserEdit, ftpPasswordEdit, ftpPathEdit});
-        const QString problem = storePasswordIfChanged(QStringLiteral("FTPpwd"), ftpPasswordShown, typedPassword);
-        if (problem.isEmpty())
-            warn(tr("FTP服务器设置"), tr("FTP服务器设置信息修改成功！"));
-        else
-            warn(tr("FTP服务器设置"),
-                 tr("FTP服务器设置已保存,但系统的凭据存储无法访问,密码没有保存:"
-                    "它只在本次运行中有效,下次启动需要重新输入。")
-                     + QStringLiteral("\n(") + problem + QLatin1Char(')'));
+        return;
     }
+    keepAsStored({ftpServerEdit, ftpPortEdit, ftpUserEdit, ftpPasswordEdit, ftpPathEdit});
+    const QString problem = storePasswordIfChanged(QStringLiteral("FTPpwd"), ftpPasswordShown, typedPassword);
+    if (problem.isEmpty())
+        warn(tr("FTP服务器设置"), tr("FTP服务器设置信息修改成功！"));
+    else
+        warn(tr("FTP服务器设置"),
+             tr("FTP服务器设置已保存,但系统的凭据存储无法访问,密码没有保存:"
+                "它只在本次运行中有效,下次启动需要重新输入。")
+                 + QStringLiteral("\n(") + problem + QLatin1Char(')'));
     lockFTP(true);
 }
 

@@ -65,6 +65,9 @@ public:
 
     myQComboBox *printModeCombo;
     QPushButton *printModeSureButton;
+    // Shown while this run prints with another mode than the one stored
+    // (the position editor's "打印测试页"): the choice shows the mode in force.
+    QLabel *printModeNote = nullptr;
     myQComboBox *sheetCombo;
     QPushButton *sheetSureButton;
     QCheckBox *junrenCheck;
@@ -172,6 +175,9 @@ private:
     // saves again once every table was read.
     void readTablesAgain();
     void showReadState();
+    // The print mode choice: the mode in force, and the note when it is not
+    // the one stored.
+    void showPrintMode();
     void connectButtons();
     // The Unit fields of the page (site, serial port, backup folder,
     // picture naming): shown, as they stand, and saved together (and put
@@ -214,4 +220,6 @@ private:
     QString storedCommMode; // the link type as read ("serial"/"net"; empty: not read)
     QList<QWidget *> settingGroups; // in reading order
     QString dbPasswordShown, ftpPasswordShown; // the passwords in force when the fields were filled
+    QString storedImageMode; // Unit.add2 as read or last stored: kept while its choice is not changed
+    QString storedPrintMode; // Unit.printMode as read or last stored
 };

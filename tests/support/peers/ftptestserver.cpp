@@ -21,12 +21,13 @@ namespace {
 // pyftpdlib with one step changed (Options::behaviour); its arguments: host,
 // port, root, user, password, behaviour.
 const char *const kBehaviourScript = R"PY(
-import sys
+import os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, DTPHandler
 from pyftpdlib.servers import FTPServer
 
 host, port, root, user, password, behaviour = sys.argv[1:7]
+told = os.path.join(os.path.dirname(root), "go")
 
 class Dtp(DTPHandler):
     stalled = False
@@ -36,6 +37,10 @@ class Dtp(DTPHandler):
             # Reads no more: the bytes wait in the connection, unread.
             self.stalled = True
             self.del_channel()
+            return
+        if behaviour == "closesInFile" and self.tot_bytes_received >= 65536:
+            # Gone part way into the file: both connections end.
+            self.cmd_channel.close()
             return
         return super().handle_read()
 
@@ -57,12 +62,25 @@ class Handler(FTPHandler):
     def ftp_STOR(self, file, mode="w"):
         if behaviour == "silentAtStor":
             return
+        if behaviour == "closesAtStor":
+            self.close()
+            return
         return super().ftp_STOR(file, mode)
 
     def respond(self, resp, *args, **kwargs):
         if behaviour in ("silentAfterFile", "stallsInFile") and resp.startswith("226"):
             return
-        return super().respond(resp, *args, **kwargs)
+        if behaviour == "closesAfterFile" and resp.startswith("226"):
+            # Once the file is closed (this runs inside the data channel's close).
+            self.ioloop.call_later(0, self.close)
+            return
+        if behaviour == "answersWhenTold" and resp.startswith("226") and not os.path.exists(told):
+            self.ioloop.call_later(0.02, self.respond, resp, *args, **kwargs)
+            return
+        result = super().respond(resp, *args, **kwargs)
+        if behaviour == "answersThenCloses" and resp.startswith("226"):
+            self.close_when_done()
+        return result
 
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmwMT")
@@ -92,6 +110,14 @@ FtpTestServer::~FtpTestServer()
 QString FtpTestServer::host() const
 {
     return peers::loopbackHost();
+}
+
+void FtpTestServer::tell()
+{
+    if (!m_dir)
+        return;
+    QFile go(m_dir->filePath(QStringLiteral("go")));
+    go.open(QIODevice::WriteOnly);
 }
 
 QString FtpTestServer::rootPath() const

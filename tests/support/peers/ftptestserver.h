@@ -30,7 +30,13 @@ public:
         // a server that takes only FTPS does), "silentAtStor" (takes STOR
         // without a word and reads no byte), "stallsInFile" (says ready for
         // the file, reads 64 KiB of it and then neither reads nor answers),
-        // "silentAfterFile" (reads the whole file, never says it has it).
+        // "silentAfterFile" (reads the whole file, never says it has it),
+        // and ends the connection at a point of the put: "closesAtStor"
+        // (at STOR, before any byte of the file), "closesInFile" (after 64
+        // KiB of the file), "closesAfterFile" (the whole file read, before
+        // its "226"), "answersThenCloses" (right after its "226"); or
+        // "answersWhenTold" (the "226" for a file read whole waits for
+        // tell()).
         QString behaviour;
     };
 
@@ -54,6 +60,8 @@ public:
     // The folder the FTP user sees as "/"; uploads land here.
     QString rootPath() const;
     QString logText() const;   // what the server printed so far
+    // From now on an "answersWhenTold" server answers.
+    void tell();
     // True once the server has had a session and every session it opened
     // has been closed again.
     bool sessionsClosed() const;
