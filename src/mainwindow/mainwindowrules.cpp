@@ -111,6 +111,10 @@ HeightDisplay heightShown(const HeightEntry &entry, const QString &measure)
 
 bool standsForRegistered(const HeightEntry &entry, const QString &storedHeightCm)
 {
+    // Untouched since it was filled from the stored row: the row's own text,
+    // a number or not (a person registered without a height holds none).
+    if (entry.registered && entry.height.trimmed() == storedHeightCm.trimmed())
+        return true;
     if (entry.registered || entry.measure == QLatin1String("SI")) {
         bool ok = false;
         const double typed = entry.height.trimmed().toDouble(&ok);

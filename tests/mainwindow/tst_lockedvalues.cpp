@@ -614,7 +614,13 @@ void TestLockedValues::settingsNeverReadAtStartAreNotShownAsStored_data()
             s.printModeCombo->setCurrentIndex(1);
             s.printModeSureButton->click();
         },
-        [](connectconfig &s) { return QString::number(s.printModeCombo->currentIndex()); }, QStringLiteral("1")};
+        // The run prints on the shipped mode: the choice shows that mode,
+        // with the note that it is this run's and not stored.
+        [](connectconfig &s) {
+            return QString::number(s.printModeCombo->currentIndex()) + QLatin1Char(' ')
+                + (s.printModeNote->isVisibleTo(&s) ? s.printModeNote->text() : QStringLiteral("(no note)"));
+        },
+        QStringLiteral("0 本次运行按“使用白纸”打印,尚未保存;按“确定”保存。")};
     QTest::newRow("units") << StoredSetting{
         [](connectconfig &s) {
             s.measureCombo->setCurrentIndex(1);
@@ -652,8 +658,9 @@ void TestLockedValues::settingsNeverReadAtStartAreNotShownAsStored_data()
 
 // A run whose start-up read of the settings gave up (another program held
 // the database): 连接与设置 opened once the database is free shows what
-// is stored, read by itself, never the defaults in force; a save of one
-// group stores that group's change alone and puts it in force.
+// is stored, read by itself, never the defaults in force (the print mode
+// shows the mode the run prints on, said to be this run's and not stored);
+// a save of one group stores that group's change alone and puts it in force.
 void TestLockedValues::settingsNeverReadAtStartAreNotShownAsStored()
 {
     QFETCH(StoredSetting, setting);

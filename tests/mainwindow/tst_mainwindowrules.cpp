@@ -18,6 +18,8 @@ private slots:
     void height();
     void heightThroughUnitSwitches_data();
     void heightThroughUnitSwitches();
+    void aHeightStandsForItsRowUntilTyped_data();
+    void aHeightStandsForItsRowUntilTyped();
     void toolbar_data();
     void toolbar();
     void summaryCaptions();
@@ -134,6 +136,37 @@ void TestMainWindowRules::heightThroughUnitSwitches()
     QCOMPARE(seen, shown);
     const std::optional<double> saved = heightCm(entry);
     QCOMPARE(saved ? QString::number(*saved, 'f', 1) : QString(), cm);
+}
+
+void TestMainWindowRules::aHeightStandsForItsRowUntilTyped_data()
+{
+    QTest::addColumn<QString>("entered"); // "stored": filled from the row; else the unit typed in
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("inches");
+    QTest::addColumn<QString>("row"); // the stored height, cm
+    QTest::addColumn<bool>("stands");
+    QTest::newRow("registered without a height") << "stored" << "" << "" << "" << true;
+    QTest::newRow("registered with one") << "stored" << "172.7" << "" << "172.7" << true;
+    QTest::newRow("registered, the row's own text") << "stored" << " 172.70" << "" << "172.7" << true;
+    QTest::newRow("typed over no height") << "SI" << "170" << "" << "" << false;
+    QTest::newRow("typed the stored value") << "SI" << "172.7" << "" << "172.7" << true;
+    QTest::newRow("typed another") << "SI" << "172.8" << "" << "172.7" << false;
+    QTest::newRow("ft/in as shown for the row") << "BS" << "5" << "8" << "172.7" << true;
+    QTest::newRow("ft/in changed") << "BS" << "5" << "9" << "172.7" << false;
+}
+
+// Whether the panel's height still stands for the person's row: a person
+// registered without a height, chosen and left alone, holds no typed work.
+void TestMainWindowRules::aHeightStandsForItsRowUntilTyped()
+{
+    QFETCH(QString, entered);
+    QFETCH(QString, height);
+    QFETCH(QString, inches);
+    QFETCH(QString, row);
+    QFETCH(bool, stands);
+    const HeightEntry entry = entered == QLatin1String("stored") ? registeredHeight(height)
+                                                                 : typedHeight(height, inches, entered);
+    QCOMPARE(standsForRegistered(entry, row), stands);
 }
 
 void TestMainWindowRules::toolbar_data()

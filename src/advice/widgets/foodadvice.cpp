@@ -1159,8 +1159,12 @@ void foodAdvice::delFood()
 {
     qDebug() << "delFood";
     QString error;
-    if (!storage::FoodTable().remove(nameEdit->text(), &error))
+    if (!storage::FoodTable().remove(nameEdit->text(), &error)) {
+        // Nothing deleted: the list stays as it stood (read again now it
+        // would show nothing while the database is held).
         Notifier::instance().warning(this, tr("删除食物"), tr("删除失败：") + storage::failureReason(error));
+        return;
+    }
     refreshFood();
 }
 

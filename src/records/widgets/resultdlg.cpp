@@ -552,7 +552,9 @@ void resultdlg::deleteData()
         });
     // The list as the table now stands, also after a cancel, read while
     // the progress still shows (at a million rows that takes a moment).
-    searchDataWhole();
+    // A refused delete (nothing deleted) leaves the list as it stood.
+    if (removed.ok)
+        searchDataWhole();
     progress.close();
     // A result in focus that is gone is in focus no more: the window shows
     // no result.
