@@ -12,6 +12,7 @@
 #include "connectconfig.h"
 #include "fakeinstrument.h"
 #include "linkpace.h"
+#include "localdatabase.h"
 #include "global.h"
 #include "mainwindow.h"
 #include "myqcombobox.h"
@@ -19,6 +20,7 @@
 #include "recordingnotifier.h"
 #include "resultdlg.h"
 #include "scriptedfiledialogs.h"
+#include "startup.h"
 #include "reportsheets.h"
 #include "paintarea.h"
 #include "testenv.h"
@@ -269,9 +271,11 @@ private slots:
     void aPaintOfASheetShowsWhatWasDrawn();
 
 private:
-    // Opens the database `which` ("shipped", "large") in a folder of the
-    // program's own, with the report backgrounds and help pages.
-    bool openDatabase(const QString &which);
+    // Puts the database `which` ("shipped", "large") in a folder of the
+    // program's own, with the report backgrounds and help pages, and starts
+    // the program there as main() starts it (its style, log, settings,
+    // translations, station and main window); null when it did not start.
+    std::unique_ptr<StartedProgram> startProgram(const QString &which);
     // Opens `window` from the main window as the operator does and hands it
     // to `look` while it is shown; false when it never showed.
     bool openWindow(MainWindow &main, const QString &window, const std::function<void(QWidget *)> &look,
@@ -314,19 +318,21 @@ void TestDesktopRest::initTestCase()
     QSqlDatabase::removeDatabase(QStringLiteral("foods"));
 }
 
-bool TestDesktopRest::openDatabase(const QString &which)
+std::unique_ptr<StartedProgram> TestDesktopRest::startProgram(const QString &which)
 {
     const QString work = m_dir.filePath(QStringLiteral("run"));
     QDir(work).removeRecursively();
     if (!QDir().mkpath(work) || !QDir::setCurrent(work))
-        return false;
+        return nullptr;
     const QDir run(qEnvironmentVariable("QX_RUN_DIR"));
     for (const QString &name : {QStringLiteral("image"), QStringLiteral("enimage"), QStringLiteral("软件帮助.html")})
         QFile::link(run.filePath(name), name);
     QDir().mkpath(QStringLiteral("advice"));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(which == QLatin1String("large") ? m_large : m_shipped);
-    return db.open();
+    QFile::link(which == QLatin1String("large") ? m_large : m_shipped, localdb::fileName());
+    std::unique_ptr<StartedProgram> program = startQuenmorax(*qApp);
+    if (program && !waitDrawn(&program->window()))
+        return nullptr;
+    return program;
 }
 
 void TestDesktopRest::cleanup()
@@ -461,11 +467,10 @@ void TestDesktopRest::everyWindowAndTabAtRest()
 {
     QFETCH(QString, database);
     QFETCH(QString, window);
-    QVERIFY(openDatabase(database));
     RecordingNotifier notifier;
-    MainWindow main;
-    main.show();
-    QVERIFY(waitDrawn(&main));
+    const std::unique_ptr<StartedProgram> program = startProgram(database);
+    QVERIFY2(program, qPrintable(notifier.texts().join(QStringLiteral(" | "))));
+    MainWindow &main = program->window();
     // The first person in focus, with the person's result.
     main.personView->selectRow(0);
     emit main.personView->clicked(main.personView->currentIndex());
@@ -535,11 +540,10 @@ void TestDesktopRest::aPaintOfASheetShowsWhatWasDrawn()
 {
     QFETCH(QString, window);
     QFETCH(QString, sheet);
-    QVERIFY(openDatabase(QStringLiteral("large")));
     RecordingNotifier notifier;
-    MainWindow main;
-    main.show();
-    QVERIFY(waitDrawn(&main));
+    const std::unique_ptr<StartedProgram> program = startProgram(QStringLiteral("large"));
+    QVERIFY2(program, qPrintable(notifier.texts().join(QStringLiteral(" | "))));
+    MainWindow &main = program->window();
     QString why;
     if (!sheet.isEmpty() && sheet != QLatin1String("child")) {
         // Chosen as the operator chooses it, in the settings window.
