@@ -1,5 +1,7 @@
 #include "clock.h"
 
+#include "calendarday.h"
+
 #include <atomic>
 
 namespace {
@@ -21,4 +23,7 @@ Clock &Clock::instance()
 void Clock::setInstance(Clock *clock)
 {
     installed.store(clock);
+    // The day is looked at again on the clock now in force.
+    if (CalendarDay *day = CalendarDay::existing())
+        QMetaObject::invokeMethod(day, &CalendarDay::look);
 }

@@ -65,11 +65,16 @@ QString chooseSheetTag(const QString &sheetTag, const QString &presetSheet, int 
 ReportPainter::ReportPainter(const QString &fontSize)
 {
     qDebug() << "开始加载PaintArea";
-    m_baseFontSize = fontSize.toInt(); // 0 when it is no integer
-    m_smallFontSize = m_baseFontSize - 2;
+    setFontSize(fontSize);
     qDebug() << "基础打印字号=" << m_baseFontSize << " 小型字号=" << m_smallFontSize;
     for (int s = 0; s <= int(Sheet::Unsupported); ++s)
         m_drawers[s] = builtInDrawer(Sheet(s));
+}
+
+void ReportPainter::setFontSize(const QString &fontSize)
+{
+    m_baseFontSize = fontSize.toInt(); // 0 when it is no integer
+    m_smallFontSize = m_baseFontSize - 2;
 }
 
 void ReportPainter::setDrawer(Sheet sheet, Drawer drawer)

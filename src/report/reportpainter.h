@@ -87,6 +87,8 @@ public:
     explicit ReportPainter(const QString &fontSize = QString());
 
     int baseFontSize() const { return m_baseFontSize; }
+    // The print font setting changed: the sizes of the next draw.
+    void setFontSize(const QString &fontSize);
     int smallFontSize() const { return m_smallFontSize; }
 
     ReportData &data() { return m_data; }

@@ -1,4 +1,5 @@
 #include "printpositions.h"
+#include "settingsinforce.h"
 
 #include "settingstables.h"
 #include "sqlidentifiers.h"
@@ -107,7 +108,11 @@ bool updateRow(const QVariant &key, const QStringList &columns, const QVariantLi
             return false;
         }
     }
-    return transaction.commit(error);
+    if (!transaction.commit(error))
+        return false;
+    // What the sheets print is a setting in force.
+    global::settingsInForce().announce();
+    return true;
 }
 
 } // namespace printpositions

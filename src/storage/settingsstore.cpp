@@ -1,6 +1,7 @@
 #include "settingsstore.h"
 
 #include "global.h"
+#include "settingsinforce.h"
 #include "settingstables.h"
 #include "sqlidentifiers.h"
 
@@ -101,6 +102,9 @@ bool store(const QString &table, int first, int last, const QMap<QString, QVaria
     const bool ok = storeCells(table, first, last, values, changedOnly, &failure);
     if (!ok && error)
         *error = databaseReason(failure);
+    // Told once the save that stored it has put its values in force.
+    if (ok)
+        global::settingsInForce().announce();
     return ok;
 }
 

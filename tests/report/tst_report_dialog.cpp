@@ -9,6 +9,7 @@
 #include "recordingnotifier.h"
 #include "reportdlg.h"
 #include "scriptedfiledialogs.h"
+#include "settingsstore.h"
 #include "storedresult.h"
 #include "testenv.h"
 #include "testpace.h"
@@ -120,6 +121,8 @@ private slots:
     void closingWithTypedText_data();
     void closingWithTypedText();
     void typedTextRefusedByTheDatabase();
+    void anAnnouncedChangeRedrawsTheSheet_data();
+    void anAnnouncedChangeRedrawsTheSheet();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -140,6 +143,7 @@ void ReportDialog::init()
     for (const char *folder : {"image", "enimage"})
         if (!runDir.isEmpty())
             QFile::link(QDir(runDir).filePath(QLatin1String(folder)), m_dir->filePath(QLatin1String(folder)));
+    m_clock.set(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
     Clock::setInstance(&m_clock);
     global::resetToDefaults();
     global::resultInFocus().setTestID(TestID);
@@ -521,6 +525,47 @@ void ReportDialog::savedDiagnosisRedrawsTheSheet()
     dlg.saveDiagnosisButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(counter.paints > before, pacedMs(30000));
     QCOMPARE(storedValue("Diagnosis"), QStringLiteral("建议增加蛋白质摄入。"));
+}
+
+void ReportDialog::anAnnouncedChangeRedrawsTheSheet_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("the day turns") << "day";
+    QTest::newRow("units saved in the settings") << "units";
+    QTest::newRow("print size saved in the settings") << "print size";
+}
+
+// What the sheet shows besides its own result changes while it is on the
+// screen, as the change's owner announces it: the sheet is read and drawn
+// again by itself, once, and then shows what a report window opened now
+// shows. Nothing but the change asks for a paint.
+void ReportDialog::anAnnouncedChangeRedrawsTheSheet()
+{
+    QFETCH(QString, change);
+    reportdlg dlg;
+    PaintCounter counter;
+    dlg.reportWidget->installEventFilter(&counter);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 30000);
+    QCoreApplication::processEvents();
+    QSignalSpy reads(dlg.reportWidget, &PaintArea::sheetRead);
+    const int before = counter.paints;
+    if (change == QLatin1String("day")) {
+        // The clock at half a second before midnight, then past it.
+        m_clock.set(QDateTime(QDate(2024, 6, 15), QTime(23, 59, 59, 500)));
+        Clock::setInstance(&m_clock);
+        m_clock.advance(1);
+    } else if (change == QLatin1String("units")) {
+        QVERIFY(settingsstore::saveMeasure(QStringLiteral("BS")));
+    } else {
+        QVERIFY(settingsstore::saveFontSize(QStringLiteral("16")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > before, 30000);
+    QCOMPARE(reads.size(), 1);
+    QVERIFY(reads.first().first().toString().isEmpty());
+    reportdlg fresh;
+    QCOMPARE(dlg.reportWidget->grab().toImage(), fresh.reportWidget->grab().toImage());
 }
 
 QTEST_MAIN(ReportDialog)

@@ -8,7 +8,7 @@
 #include "testenv.h"
 #include "personinfocus.h"
 #include "resultinfocus.h"
-#include "testpace.h"
+#include "settingsstore.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -136,9 +136,10 @@ void ReportDispatch::sheetByAgeOfTheDrawnPerson()
     QFETCH(int, age);
     LogRecorder log;
     PaintArea area;
-    area.setTestID(testID);
     QVector<DrawCall> calls;
     recordDrawers(area, calls);
+    // Read and drawn as its window tells it its result; the paint shows it.
+    area.setTestID(testID);
     area.grab();
 
     QCOMPARE(calls.size(), 1);
@@ -161,10 +162,10 @@ void ReportDispatch::chartViewAndPictures()
     // The chart window's view draws the chart, on white, and keeps "linechart".
     writeBackground(QStringLiteral("image/white.jpg"), QColor(0, 0, 255));
     PaintArea view;
-    view.setTestID(teen);
-    view.setSheet(QStringLiteral("linechart")); // as the chart window opens it
     QVector<DrawCall> viewCalls;
     recordDrawers(view, viewCalls);
+    view.setTestID(teen);
+    view.setSheet(QStringLiteral("linechart")); // as the chart window opens it
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QImage shown = view.grab().toImage();
@@ -175,19 +176,16 @@ void ReportDispatch::chartViewAndPictures()
 
     // A picture taken meanwhile (a result saved, uploaded or printed) is the report.
     PaintArea picture;
-    picture.setTestID(teen);
     QVector<DrawCall> pictureCalls;
     recordDrawers(picture, pictureCalls);
+    picture.setTestID(teen);
     picture.grab(QRect(0, 0, 960, 1358));
     QCOMPARE(pictureCalls.size(), 1);
     QCOMPARE(pictureCalls[0].sheet, Sheet::Kid);
-    // So is a picture of the chart's own widget.
-    QVector<DrawCall> chartPictureCalls;
-    recordDrawers(view, chartPictureCalls);
-    view.hide();
-    view.grab(QRect(0, 0, 960, 1358));
-    QCOMPARE(chartPictureCalls.size(), 1);
-    QCOMPARE(chartPictureCalls[0].sheet, Sheet::Kid);
+    // So is the picture of the chart's own widget (what is printed, saved
+    // and sent of it).
+    QCOMPARE(view.renderedReport().sheetTag, sheetTagOf(Sheet::Kid));
+    QCOMPARE(view.printedSheet(), sheetTagOf(Sheet::Kid));
     QCOMPARE(global::presetSheet, QStringLiteral("BCA-M1"));
 }
 
@@ -229,9 +227,9 @@ void ReportDispatch::unsupportedSheet()
 void ReportDispatch::missingBackground()
 {
     PaintArea area;
-    area.setTestID(QStringLiteral("20240101100000"));
     QVector<DrawCall> calls;
     recordDrawers(area, calls);
+    area.setTestID(QStringLiteral("20240101100000"));
     area.setAutoFillBackground(true);
     area.setPalette(QPalette(Qt::white));
     const QImage image = area.grab().toImage();
@@ -239,8 +237,10 @@ void ReportDispatch::missingBackground()
     QVERIFY(near(image.pixel(110, 110), Qt::black));
     QVERIFY(near(image.pixel(500, 500), Qt::white));
 
-    // With its picture in place the sheet is drawn on it.
+    // With its picture in place the sheet is drawn on it, once read again
+    // (as its window asks, "重新读取").
     writeBackground(QStringLiteral("image/M1-report.jpg"), QColor(0, 255, 0));
+    area.read();
     const QImage onPicture = area.grab().toImage();
     QVERIFY(near(onPicture.pixel(110, 110), Qt::black));
     QVERIFY(near(onPicture.pixel(500, 500), QColor(0, 255, 0)));
@@ -259,18 +259,22 @@ void ReportDispatch::pounds()
 {
     QFETCH(QString, measure);
     QFETCH(double, weightLb);
-    global::measure = measure;
+    QVERIFY(settingsstore::saveMeasure(measure));
     PaintArea area;
-    area.setTestID(QStringLiteral("20240101100000"));
     QVector<DrawCall> calls;
     recordDrawers(area, calls);
+    area.setTestID(QStringLiteral("20240101100000"));
     area.grab();
-    // SI after BS on the same widget must not keep the pounds of before
-    global::measure = QStringLiteral("BS");
+    QCOMPARE(calls.size(), 1);
+    // SI after BS on the same widget must not keep the pounds of before:
+    // the units saved in the settings, the sheet is drawn again in them.
+    QVERIFY(settingsstore::saveMeasure(QStringLiteral("BS")));
+    QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, 30000);
+    QCOMPARE(calls.last().weightLb, 154.322);
+    QVERIFY(settingsstore::saveMeasure(measure));
+    QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 3, 30000);
     area.grab();
-    global::measure = measure;
-    area.grab();
-    QCOMPARE(calls.size(), 3);
+    QCOMPARE(calls.size(), 3); // a paint draws nothing
     QCOMPARE(calls.last().weightLb, weightLb);
 }
 
@@ -330,11 +334,8 @@ void ReportDispatch::sheetOnScreenIsItsPictureAtEveryScale()
     shown.setDotsPerMeterX(qRound(dpi / 0.0254));
     shown.setDotsPerMeterY(qRound(dpi / 0.0254));
     QCOMPARE(shown.logicalDpiY(), dpi);
-    // The first paint asks for the sheet's read, which follows it; the
-    // sheet is then drawn from what was read.
-    QSignalSpy read(&area, &PaintArea::sheetRead);
-    area.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
-    QTRY_VERIFY_WITH_TIMEOUT(read.count() > 0, pacedMs(30000));
+    // Read and drawn as its window asks when it opens; the paint shows it.
+    area.read();
     shown.fill(Qt::white);
     area.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren); // the sheet alone, over white paper
     const report::RenderedReport picture = area.renderedReport();

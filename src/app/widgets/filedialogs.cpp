@@ -3,6 +3,7 @@
 #include "encodingdialog.h"
 #include "global.h"
 #include "notifier.h"
+#include "progress.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -33,6 +34,8 @@ QString FileDialogProvider::existingDirectory(QWidget *parent, const QString &ca
 
 QByteArray FileDialogProvider::textEncoding(QWidget *parent, QIODevice &file, const QString &fileName)
 {
+    // Asked in the middle of an import: its busy progress waits with it.
+    const StillWhileAsked still;
     EncodingDialog dialog(parent, file, fileName, global::language);
     const bool chosen = dialog.exec() == QDialog::Accepted;
     file.seek(0);

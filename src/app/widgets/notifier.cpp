@@ -1,5 +1,7 @@
 #include "notifier.h"
 
+#include "progress.h"
+
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -75,6 +77,8 @@ void Notifier::setInstance(Notifier *notifier)
 
 int MessageBoxNotifier::show(QWidget *parent, const Message &message)
 {
+    // Asked in the middle of work: its busy progress waits with it.
+    const StillWhileAsked still;
     QMessageBox box(parent);
     box.setIcon(iconOf(message.kind));
     box.setWindowTitle(boxTitle(message));

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShortcut>
@@ -244,4 +246,33 @@ std::function<bool(int, int)> progressSteps(WorkProgress *dialog, ProgressPace *
             stepProgress(dialog, done, total, action, language);
         return !dialog->wasCanceled();
     };
+}
+
+struct StillWhileAsked::Held
+{
+    QList<QPointer<QProgressBar>> bars;
+};
+
+StillWhileAsked::StillWhileAsked()
+    : m_held(std::make_shared<Held>())
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *progress = qobject_cast<QProgressDialog *>(window);
+        if (!progress || !progress->isVisible() || progress->minimum() != 0 || progress->maximum() != 0)
+            continue;
+        // Its moving bar out of sight meanwhile: the toolkit moves a busy
+        // bar for as long as it is shown, whatever it is set to.
+        if (auto *bar = progress->findChild<QProgressBar *>(); bar && bar->isVisible()) {
+            bar->hide();
+            m_held->bars << bar;
+        }
+    }
+}
+
+StillWhileAsked::~StillWhileAsked()
+{
+    for (const QPointer<QProgressBar> &bar : qAsConst(m_held->bars)) {
+        if (bar)
+            bar->show();
+    }
 }

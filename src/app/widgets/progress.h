@@ -87,6 +87,25 @@ private:
     std::shared_ptr<bool> m_on;
 };
 
+// While the operator is asked something in the middle of the program's
+// work (a file's encoding, a line to take or skip), every progress on the
+// screen that shows its work as busy (no total yet: a bar moving back and
+// forth) stands still, from the making of this object to its end: the
+// program waits for the answer, and the moving bar would be drawn at the
+// screen's pace all that time (a twentieth of a core for nothing).
+class StillWhileAsked
+{
+public:
+    StillWhileAsked();
+    ~StillWhileAsked();
+    StillWhileAsked(const StillWhileAsked &) = delete;
+    StillWhileAsked &operator=(const StillWhileAsked &) = delete;
+
+private:
+    struct Held;
+    std::shared_ptr<Held> m_held;
+};
+
 // Shows the step (WorkProgress::showStep) and lets pending events run
 // once; the caller checks wasCanceled() itself and leaves its loop.
 void stepProgress(WorkProgress *dialog, int done, int total, const QString &action, const QString &language);

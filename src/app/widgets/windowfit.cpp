@@ -235,6 +235,14 @@ bool scrollContent(QWidget *window)
 // content comes to need more than the screen (a line shown, a list grown),
 // the content is scrolled instead, and the window is brought back inside
 // the screen's free area.
+//
+// It looks at the window after each of its layout requests and sizes, and
+// acts only on what changed since its last look: the window's size, or the
+// size its layout needs. A look reads the layout as the toolkit keeps it and
+// asks nothing of it, so a window at rest stays at rest: a look that asked
+// every layout again would make the window's parts (a tab widget, a table
+// sized to its contents) ask their layouts again in turn, and so bring the
+// next look, without end.
 class ScreenWatch : public QObject
 {
 public:
@@ -263,7 +271,7 @@ protected:
                         look(window);
                 });
         }
-        if (changed && !m_pending && !m_measuring) {
+        if (changed && !m_pending) {
             m_pending = true;
             const QPointer<QWidget> window = static_cast<QWidget *>(watched);
             // A posted call, after the window's own layout: it runs inside a
@@ -283,25 +291,24 @@ protected:
 private:
     void look(QWidget *window)
     {
-        // Measuring the window asks its layouts again: what it asked is
-        // done here, not taken for a change of the window's own (it would
-        // measure again, and so on without end).
-        m_measuring = true;
-        keepOnScreen(window);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        m_measuring = false;
-    }
-
-    void keepOnScreen(QWidget *window)
-    {
+        // What the window's layout needs as it stands (brought up to date
+        // by the toolkit before this look).
+        const QSize needed = window->minimumSizeHint().expandedTo(window->minimumSize());
+        const bool framed = window->frameGeometry() != window->geometry();
+        if (window->size() == m_lookedAtSize && needed == m_lookedAtNeed && framed == m_lookedAtFramed)
+            return;
         // Brought into reach only when the size changed since the last
         // look: a window the operator put partly off the screen stays.
         const bool resized = window->size() != m_lookedAtSize;
+        m_lookedAtNeed = needed;
+        m_lookedAtFramed = framed;
         const auto remember = qScopeGuard([this, window] { m_lookedAtSize = window->size(); });
+        keepOnScreen(window, needed, resized);
+    }
+
+    void keepOnScreen(QWidget *window, QSize needed, bool resized)
+    {
         const QSize room = roomFor(window);
-        // Measured once (it asks every layout of the window), and again
-        // only once the content is scrolled.
-        QSize needed = neededSize(window);
         if (fits(window->size(), room) && fits(needed, room)) {
             // Grown by the program within its screen, its frame may lie
             // partly off it.
@@ -309,6 +316,8 @@ private:
                 bringIntoReach(window);
             return;
         }
+        // Its content moved into a scroll area: measured anew, every inner
+        // layout brought up to date (once; the content stays scrolled).
         if (!fits(needed, room) && scrollContent(window))
             needed = neededSize(window);
         window->resize(window->size().boundedTo(room).expandedTo(needed));
@@ -316,8 +325,9 @@ private:
     }
 
     bool m_pending = false;
-    bool m_measuring = false;
     QSize m_lookedAtSize;
+    QSize m_lookedAtNeed;
+    bool m_lookedAtFramed = false;
 };
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "paintarea.h"
 
+#include "calendarday.h"
 #include "failurereason.h"
 #include "global.h"
 #include "historychart.h"
 #include "lockwait.h"
+#include "personinfocus.h"
 #include "reportloader.h"
 #include "reportrender.h"
 #include "resultinfocus.h"
+#include "settingsinforce.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -19,6 +23,12 @@ PaintArea::PaintArea(QWidget *parent)
     , m_testID(global::resultInFocus().testID())
 {
     resize(report::SheetWidth, report::SheetHeight);
+    // What the sheet shows besides its own properties, as its owners
+    // announce each change.
+    connect(&global::personInFocus(), &PersonInFocus::changed, this, &PaintArea::followLater);
+    connect(&global::resultInFocus(), &ResultInFocus::changed, this, &PaintArea::followLater);
+    connect(&global::settingsInForce(), &SettingsInForce::changed, this, &PaintArea::followLater);
+    connect(&global::calendarDay(), &CalendarDay::changed, this, &PaintArea::followLater);
 }
 
 void PaintArea::setSheet(const QString &sheet)
@@ -92,9 +102,30 @@ QString PaintArea::readKey(const report::PaintInputs &in)
 {
     // The person in focus counts only where the result is the person's newest.
     const bool newest = in.currentTestID.isEmpty() || in.currentTestID.contains(QLatin1Char('-'));
-    return QStringList{in.currentTestID, newest ? in.currentPerson : QString(), in.ageMode, in.junrenSheet, in.today.toString(Qt::ISODate),
-                       in.sheetTag, in.presetSheet}
+    // Any setting stored since (the items a sheet prints among them).
+    const QString settings = QString::number(global::settingsInForce().generation());
+    return QStringList{in.currentTestID, newest ? in.currentPerson : QString(), in.ageMode, in.junrenSheet,
+                       in.today.toString(Qt::ISODate), in.sheetTag, in.presetSheet, settings}
         .join(QChar(0x1f));
+}
+
+QString PaintArea::drawKey(const report::PaintInputs &in) const
+{
+    return QStringList{readKey(in), in.chartView ? QStringLiteral("chart") : QString(), in.measure, in.language,
+                       global::fontSize, m_readFailure}
+        .join(QChar(0x1f));
+}
+
+report::PaintInputs PaintArea::shownInputs() const
+{
+    report::PaintInputs in = paintInputs();
+    in.chartView = isVisible();
+    // The sheet is drawn as its picture is, on a page of 96 dots per inch,
+    // and that page shown: its texts keep their place and size against the
+    // sheet's lines at every desktop scale (a widget of a 240 dpi screen
+    // would set every point a third larger than the sheet was laid out for).
+    in.dpiVal = 1.0;
+    return in;
 }
 
 void PaintArea::read()
@@ -102,61 +133,31 @@ void PaintArea::read()
     report::PaintInputs in = paintInputs();
     in.chartView = false; // the chart and the picture read the same
     m_readKey = readKey(in);
-    m_readAsked = false;
     m_readFailure = m_painter.read(in).readFailure;
-    update();
+    redraw();
     emit sheetRead(m_readFailure);
 }
 
-void PaintArea::readLater()
+void PaintArea::redraw()
 {
-    if (m_readAsked)
+    const report::PaintInputs in = shownInputs();
+    m_drawnKey = drawKey(in);
+    update();
+    if (m_readKey.isEmpty()) {
+        // Nothing read yet: nothing shown.
+        m_drawn = QImage();
         return;
-    m_readAsked = true;
-    // After the paint, from the event loop, and never inside a statement's
-    // wait: a read is no part of a paint.
-    QPointer<PaintArea> self(this);
-    QTimer::singleShot(0, this, [self] {
-        storage::LockWait::instance().whenFree(self, [self] {
-            if (self && self->m_readAsked)
-                self->read();
-        });
-    });
-}
-
-void PaintArea::paintEvent(QPaintEvent *)
-{
-    // A paint draws what was read and reads nothing. What it is to show
-    // changed since (a setting, the day): it is read after this paint.
-    report::PaintInputs in = paintInputs();
-    in.chartView = isVisible();
-    if (readKey(in) != m_readKey)
-        readLater();
-    QPainter painter(this);
-    if (m_readKey.isEmpty() || !m_readFailure.isEmpty()) {
-        // Nothing read, or read in part: no value is shown as stored.
-        painter.fillRect(rect(), Qt::white);
-    } else {
-        // The sheet is drawn as its picture is, on a page of 96 dots per
-        // inch, and that page shown: its texts keep their place and size
-        // against the sheet's lines at every desktop scale (a widget of a
-        // 240 dpi screen would set every point a third larger than the
-        // sheet was laid out for).
-        const qreal ratio = devicePixelRatioF();
-        QImage sheet(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        sheet.setDevicePixelRatio(ratio);
-        sheet.setDotsPerMeterX(3780); // 96 dpi
-        sheet.setDotsPerMeterY(3780);
-        sheet.fill(Qt::transparent);
-        in.dpiVal = 1.0;
-        QPainter onSheet(&sheet);
-        m_painter.draw(onSheet, in);
-        onSheet.end();
-        painter.drawImage(QPointF(0, 0), sheet);
     }
+    const qreal ratio = devicePixelRatioF();
+    m_drawn = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    m_drawn.setDevicePixelRatio(ratio);
+    m_drawn.setDotsPerMeterX(3780); // 96 dpi
+    m_drawn.setDotsPerMeterY(3780);
+    QPainter painter(&m_drawn);
     if (!m_readFailure.isEmpty()) {
-        // Said on the sheet itself; the window offers to read it again.
-        painter.resetTransform();
+        // Read in part: no value is shown as stored; said on the sheet
+        // itself, and the window offers to read it again.
+        m_drawn.fill(Qt::white);
         painter.setFont(font());
         const QString text = tr("报告无法从数据库读出:%1。报告上不显示保存的数值;请稍后按“重新读取”。")
                                  .arg(storage::failureReason(m_readFailure));
@@ -164,7 +165,70 @@ void PaintArea::paintEvent(QPaintEvent *)
         painter.fillRect(band, QColor(255, 235, 235));
         painter.setPen(QColor(0xC6, 0x28, 0x28));
         painter.drawText(band.adjusted(8, 4, -8, -4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+        return;
     }
+    m_drawn.fill(Qt::transparent);
+    m_painter.setFontSize(global::fontSize);
+    m_painter.draw(painter, in);
+}
+
+void PaintArea::follow()
+{
+    m_followAsked = false;
+    const report::PaintInputs in = shownInputs();
+    if (readKey(in) != m_readKey)
+        read();
+    else if (drawKey(in) != m_drawnKey)
+        redraw();
+}
+
+void PaintArea::followLater()
+{
+    if (m_followAsked)
+        return;
+    m_followAsked = true;
+    // After the event that announced the change, from the event loop, and
+    // never inside a statement's wait.
+    QPointer<PaintArea> self(this);
+    QTimer::singleShot(0, this, [self] {
+        storage::LockWait::instance().whenFree(self, [self] {
+            if (self && self->m_followAsked)
+                self->follow();
+        });
+    });
+}
+
+void PaintArea::paintEvent(QPaintEvent *event)
+{
+    // The sheet as it was drawn when what it shows last changed.
+    QPainter painter(this);
+    const QRect area = event->rect();
+    if (m_drawn.isNull()) {
+        painter.fillRect(area, Qt::white);
+        return;
+    }
+    const qreal ratio = m_drawn.devicePixelRatioF();
+    painter.drawImage(QRectF(area), m_drawn,
+                      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+}
+
+void PaintArea::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // On screen the chart sheet shows the history chart: drawn so before
+    // the first paint; a change of what is read waits for the event loop.
+    const report::PaintInputs in = shownInputs();
+    if (readKey(in) != m_readKey)
+        followLater();
+    else if (drawKey(in) != m_drawnKey)
+        redraw();
+}
+
+void PaintArea::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_drawn.isNull() && m_drawn.size() != size() * devicePixelRatioF())
+        redraw();
 }
 
 QPixmap PaintArea::generatePicture()

@@ -13,13 +13,17 @@ class QPainter;
 // sheet, counting the age of a result of an earlier year as it is told (by
 // default the age of today).
 //
-// The values are read before they are painted, when the widget is told
-// what to show (its result, sheet or age rule changed, or read() asked by
-// its window): a paint runs no statement, for a statement that meets a lock
-// waits with the windows painted meanwhile, and a paint cannot paint again
-// from within itself. A read that could not run (another program holds the
-// database past the wait) shows no stored value: the sheet says the report
-// could not be read, and its window offers to read it again.
+// The values are read, and the sheet drawn into a picture the widget keeps,
+// when what it shows changes: its result, sheet or age rule (set by its
+// window, or read() asked by it), and what the owners of the program's
+// working state announce (the person in focus, the settings in force, the
+// day). A paint shows the kept picture and nothing else: it runs no
+// statement, starts no read and draws no sheet, for a statement that meets
+// a lock waits with the windows painted meanwhile, and a sheet drawn at
+// every paint holds the window at each scroll, resize or uncovering. A read
+// that could not run (another program holds the database past the wait)
+// shows no stored value: the sheet says the report could not be read, and
+// its window offers to read it again.
 //
 // The sheet, the result and the age rule are properties of the widget, set
 // by whoever opens it; a paint changes no shared state. Shown, the widget is
@@ -106,6 +110,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void drawSheet(report::Sheet sheet, QPainter *painter);
@@ -114,16 +120,28 @@ private:
     report::RenderRequest request(const QString &sheet) const;
     report::PaintInputs paintInputs() const;
     report::SheetContext sheetContext(report::Sheet sheet) const;
-    // What a read depends on, as one text: a paint whose inputs differ from
-    // those of the last read asks for a read after it.
+    // What a read depends on, as one text: inputs other than those of the
+    // last read are read again.
     static QString readKey(const report::PaintInputs &in);
-    void readLater();
-
+    // What the kept picture depends on besides: drawn again when it differs.
+    QString drawKey(const report::PaintInputs &in) const;
+    // The inputs as a picture on screen draws them now.
+    report::PaintInputs shownInputs() const;
+    // Draws the sheet as last read into the kept picture, and shows it.
+    void redraw();
+    // Brings the kept picture up to what is to be shown now: read again
+    // where the read's inputs changed, else drawn again where its own did.
+    void follow();
+    // follow() after the event that announced a change, outside any wait
+    // for the database.
+    void followLater();
     report::ReportPainter m_painter;
     QString m_sheet;
     QString m_testID;
     QString m_ageMode = QStringLiteral("current");
     QString m_readFailure;
     QString m_readKey;          // the inputs of the last read (empty: none yet)
-    bool m_readAsked = false;   // a read after a paint is on its way
+    QImage m_drawn;             // the sheet as last drawn (null: nothing read yet)
+    QString m_drawnKey;         // what it was drawn from
+    bool m_followAsked = false; // a follow() is on its way
 };
