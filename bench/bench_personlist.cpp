@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QTableView>
@@ -103,6 +104,15 @@ void listRound(Run *run, double *memoryMb, const Make &make, QTableView *(*table
     refresh(*window);
     table->setCurrentIndex(table->model()->index(0, 2));
     QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    // Until the oldest shows: a list's rows are read after the paint that
+    // shows them waiting.
+    const auto shows = [&] {
+        return table->model()->index(table->currentIndex().row(), 2).data().toString() == oldestNumber();
+    };
+    QElapsedTimer bound;
+    bound.start();
+    while (!shows() && bound.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const Timing refreshEnd = work.stop();
     run->refreshEnd << refreshEnd;
     // Opened, and the oldest person in focus.

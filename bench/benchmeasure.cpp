@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -325,6 +326,27 @@ double SizedLimit::at(int size) const
     return limit;
 }
 
+namespace {
+
+// Milliseconds this process's threads have run and have waited for a
+// processor (the kernel's schedstat of each thread still running).
+std::pair<double, double> runAndWaitMs()
+{
+    double run = 0, wait = 0;
+    QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+        run += fields.value(0).toDouble() / 1e6;
+        wait += fields.value(1).toDouble() / 1e6;
+    }
+    return {run, wait};
+}
+
+} // namespace
+
 Limits::Limits()
 {
     if (qEnvironmentVariableIntValue("QX_BENCH_CEILINGS_ONLY") == 1) {
@@ -412,11 +434,27 @@ int Limits::exitCode() const
     if (m_uncalibrated > 0)
         std::printf("%d figure(s) held to their ceiling alone: the table of limits has none for them\n",
                     m_uncalibrated);
-    if (m_missed == 0) {
-        std::printf("every figure within its limit\n");
-    } else {
-        std::printf("%d figure(s) missed the limit\n", m_missed);
+    // Over the whole run: the benchmark's figures are measured before its
+    // limits are asked.
+    const std::pair<double, double> now = runAndWaitMs();
+    const double run = now.first, waited = now.second;
+    const double waitedShare = run + waited > 0 ? waited / (run + waited) : 0;
+    std::printf("the benchmark's threads waited %.0f %% of their time for a processor\n", 100 * waitedShare);
+    if (waitedShare > 0.2) {
+        // Loaded: a figure kept may hide a doubling, a figure missed may be
+        // the load's.
+        std::printf("%d figure(s) missed the limit, but the machine was loaded: not judged "
+                    "(run it again on a calm machine)\n",
+                    m_missed);
+        std::fflush(stdout);
+        return 2;
     }
+    if (m_missed > 0) {
+        std::printf("%d figure(s) missed the limit\n", m_missed);
+        std::fflush(stdout);
+        return 1;
+    }
+    std::printf("every figure within its limit\n");
     std::fflush(stdout);
-    return m_missed == 0 ? 0 : 1;
+    return 0;
 }

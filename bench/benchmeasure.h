@@ -163,6 +163,13 @@ private:
 // the operator may wait, or the figure's own bound at a size the table does
 // not hold). With QX_BENCH_CEILINGS_ONLY=1 the table is left aside and every
 // figure is held to its ceiling alone, as the calibration runs them.
+//
+// A figure against a floor outside the program (sqlite3 in a process of its
+// own) shifts when the machine is loaded: the floor waits for a processor in
+// another way than the program does, and a doubled program may then keep its
+// limit. So the run watches how long its own threads waited for a processor:
+// when that was more than a fifth of their time, it says the machine was
+// loaded and exits 2, "not judged", whatever the figures: never 0.
 class Limits
 {
 public:
