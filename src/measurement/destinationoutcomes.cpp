@@ -5,9 +5,9 @@
 
 namespace {
 // The context the translation files hold this file's texts in.
-QString tr(const char *text)
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("DestinationOutcomes", text);
+    return QCoreApplication::translate("DestinationOutcomes", text, disambiguation, n);
 }
 } // namespace
 
@@ -110,8 +110,8 @@ QStringList DestinationOutcomes::batchLines(const Batch &batch)
             line += tr(", 进行中 %1").arg(t.pending);
         counts << line;
     }
-    lines << (batch.finished() ? tr("批量采集的 %1 条结果:").arg(batch.results)
-                               : tr("批量采集的 %1 条结果(发送尚未结束):").arg(batch.results))
+    lines << (batch.finished() ? tr("批量采集的 %n 条结果:", nullptr, batch.results)
+                               : tr("批量采集的 %n 条结果(发送尚未结束):", nullptr, batch.results))
                  + counts.join(QStringLiteral("; "));
     for (int d = 0; d < DestinationCount; ++d) {
         const Batch::Tally &t = batch.tallies.at(d);

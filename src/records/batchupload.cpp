@@ -20,9 +20,9 @@ namespace records {
 
 namespace {
 
-QString tr(const char *text)
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("records", text);
+    return QCoreApplication::translate("records", text, disambiguation, n);
 }
 
 } // namespace
@@ -36,7 +36,7 @@ QString partsText(const QList<BatchUploadOutcome::Part> &parts)
                && parts.at(end + 1).known == parts.at(i).known && parts.at(end + 1).results == parts.at(i).results)
             ++end;
         const QString which = end == i ? tr("第%1部分").arg(i + 1) : tr("第%1–%2部分").arg(i + 1).arg(end + 1);
-        const QString count = end == i ? tr("%1 条").arg(parts.at(i).results) : tr("各 %1 条").arg(parts.at(i).results);
+        const QString count = end == i ? tr("%n 条", nullptr, parts.at(i).results) : tr("各 %n 条", nullptr, parts.at(i).results);
         runs << which + QLatin1Char(' ') + count
                 + (parts.at(i).ok ? QString() : parts.at(i).known ? tr("(没有送达)") : tr("(结果不明)"));
         i = end + 1;

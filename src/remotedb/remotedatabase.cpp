@@ -162,7 +162,7 @@ bool serverAnswers(const ConnectionPlan &plan, const ConnectionSettings &setting
     std::unique_lock<std::mutex> hold(trial->lock);
     if (!trial->done.wait_for(hold, std::chrono::seconds(seconds) + std::chrono::milliseconds(500),
                               [&trial] { return trial->finished; })) {
-        *error = RemoteDatabase::tr("数据库服务器%1秒内没有应答").arg(seconds);
+        *error = RemoteDatabase::tr("数据库服务器%n秒内没有应答", nullptr, int(seconds));
         return false;
     }
     if (!trial->opened) {

@@ -31,18 +31,9 @@ def plural(text):
                 return True
     return False
 
-# Counts of the uploads and the remote database, told by the send code:
-# not yet worded with their number.
+# Counts left worded as they are.
 NOT_YET = {
-    '%1 个测试编号没有保存的结果,没有发送。',
-    '%1 条',
-    '各 %1 条',
-    '已送达 %1 条,分部分发送:%2',
-    '批量采集的 %1 条结果(发送尚未结束):',
-    '批量采集的 %1 条结果:',
-    '没有送达 %1 条,请重新选择后再上传。',
-    '结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。',
-    '数据库服务器%1秒内没有应答',
+    # bytes of a file: never one
     ',没有确认收到%1(共%2字节),不知道它收到了多少',
 }
 

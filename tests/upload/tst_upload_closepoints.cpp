@@ -360,7 +360,10 @@ void TestUploadClosePoints::everySendToldAsTheReceiverHasIt_data()
     QTest::addColumn<int>("notDelivered"); // surely not taken
     QTest::addColumn<QString>("words");   // its words (a pattern; %1 the receiver's host and port)
 
-    const QString closedUnknown = QStringLiteral("服务器%1在回答之前关闭了连接,不知道它是否收到了%2");
+    // A close seen as the server's close, or, when the close met the data on
+    // its way out (a reset), as the connection broken: either way not known.
+    const QString closedUnknown = QStringLiteral("(服务器%1在回答之前关闭了连接,不知道它是否收到了%2"
+                                                 "|连接在服务器%1回答之前中断\\(.+\\),不知道它是否收到了%2)");
     const QString closedNothingSent = QStringLiteral("服务器%1没有接收%2:服务器在回答之前关闭了连接 \\(.+\\)");
     const QString cut = QStringLiteral("服务器%1的回答没有收完整,连接就中断了,不知道它是否收到了%2");
     // Before the body the head has gone; whether a byte of the data went

@@ -912,13 +912,13 @@ void resultdlg::batchUploadFinished(const records::BatchUploadOutcome &outcome)
     }
     QStringList details;
     if (outcome.parts.size() > 1)
-        details << tr("已送达 %1 条,分部分发送:%2").arg(outcome.delivered).arg(records::partsText(outcome.parts));
+        details << tr("已送达 %n 条,分部分发送:%1", nullptr, outcome.delivered).arg(records::partsText(outcome.parts));
     if (outcome.unknown > 0)
-        details << tr("结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。").arg(outcome.unknown);
+        details << tr("结果不明 %n 条:已发出,但没有等到服务器的回答,不知道它是否收到了。", nullptr, outcome.unknown);
     if (outcome.notSent() > 0 && !outcome.ok())
-        details << tr("没有送达 %1 条,请重新选择后再上传。").arg(outcome.notSent());
+        details << tr("没有送达 %n 条,请重新选择后再上传。", nullptr, outcome.notSent());
     if (outcome.withoutRow > 0)
-        details << tr("%1 个测试编号没有保存的结果,没有发送。").arg(outcome.withoutRow);
+        details << tr("%n 个测试编号没有保存的结果,没有发送。", nullptr, outcome.withoutRow);
     const QString more = details.isEmpty() ? QString() : QLatin1Char('\n') + details.join(QLatin1Char('\n'));
     if (outcome.cancelled) {
         Notifier::instance().information(this, tr("上传数据"), tr("批量上传已取消。") + more);

@@ -48,14 +48,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>批量采集的 %1 条结果:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>批量采集的 %1 条结果(发送尚未结束):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 失败的测试编号: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -102,6 +94,18 @@
     <message>
         <source>、</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>批量采集的 %n 条结果:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>批量采集的 %n 条结果(发送尚未结束):</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4422,14 +4426,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>各 %1 条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>(没有送达)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4484,6 +4480,18 @@
     <message>
         <source>(结果不明)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>各 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4575,10 +4583,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>数据库服务器%1秒内没有应答</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>数据库IP地址</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4645,6 +4649,12 @@
     <message>
         <source>远程数据库在回答之前断开了连接,不知道结果是否已写入: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>数据库服务器%n秒内没有应答</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5079,18 +5089,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>已送达 %1 条,分部分发送:%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>没有送达 %1 条,请重新选择后再上传。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 个测试编号没有保存的结果,没有发送。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>批量上传已取消。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5116,10 +5114,6 @@
     </message>
     <message>
         <source>已取消,没有导出任何数据</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5184,6 +5178,30 @@
     </message>
     <message numerus="yes">
         <source>已取消,已打印 %n 页</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已送达 %n 条,分部分发送:%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>结果不明 %n 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>没有送达 %n 条,请重新选择后再上传。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个测试编号没有保存的结果,没有发送。</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>

@@ -47,14 +47,6 @@
         <translation>, under way %1</translation>
     </message>
     <message>
-        <source>批量采集的 %1 条结果:</source>
-        <translation>The %1 results of the batch: </translation>
-    </message>
-    <message>
-        <source>批量采集的 %1 条结果(发送尚未结束):</source>
-        <translation>The %1 results of the batch (sending not finished yet): </translation>
-    </message>
-    <message>
         <source>%1 失败的测试编号: %2</source>
         <translation>%1 failed for TestIDs: %2</translation>
     </message>
@@ -101,6 +93,20 @@
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>批量采集的 %n 条结果:</source>
+        <translation>
+            <numerusform>The %n result of the batch: </numerusform>
+            <numerusform>The %n results of the batch: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>批量采集的 %n 条结果(发送尚未结束):</source>
+        <translation>
+            <numerusform>The %n result of the batch (sending not finished yet): </numerusform>
+            <numerusform>The %n results of the batch (sending not finished yet): </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4447,14 +4453,6 @@ Import this line, or skip it?</translation>
         <translation>parts %1–%2</translation>
     </message>
     <message>
-        <source>%1 条</source>
-        <translation>%1 results</translation>
-    </message>
-    <message>
-        <source>各 %1 条</source>
-        <translation>%1 results each</translation>
-    </message>
-    <message>
         <source>(没有送达)</source>
         <translation>(not delivered)</translation>
     </message>
@@ -4509,6 +4507,20 @@ Import this line, or skip it?</translation>
     <message>
         <source>(结果不明)</source>
         <translation>(outcome unknown)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条</source>
+        <translation>
+            <numerusform>%n result</numerusform>
+            <numerusform>%n results</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>各 %n 条</source>
+        <translation>
+            <numerusform>%n result each</numerusform>
+            <numerusform>%n results each</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4600,10 +4612,6 @@ Import this line, or skip it?</translation>
         <translation>Connecting to the server database...</translation>
     </message>
     <message>
-        <source>数据库服务器%1秒内没有应答</source>
-        <translation>The database server did not answer within %1 seconds</translation>
-    </message>
-    <message>
         <source>数据库IP地址</source>
         <translation>Database IP address</translation>
     </message>
@@ -4670,6 +4678,13 @@ Import this line, or skip it?</translation>
     <message>
         <source>远程数据库在回答之前断开了连接,不知道结果是否已写入: %1</source>
         <translation>The connection to the remote database ended before its answer: whether the result was written is not known: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>数据库服务器%n秒内没有应答</source>
+        <translation>
+            <numerusform>The database server did not answer within %n second</numerusform>
+            <numerusform>The database server did not answer within %n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5104,18 +5119,6 @@ Import this line, or skip it?</translation>
         <translation>Uploading data, please wait...</translation>
     </message>
     <message>
-        <source>已送达 %1 条,分部分发送:%2</source>
-        <translation>%1 results delivered, sent in parts: %2</translation>
-    </message>
-    <message>
-        <source>没有送达 %1 条,请重新选择后再上传。</source>
-        <translation>%1 results were not delivered; select them again and upload.</translation>
-    </message>
-    <message>
-        <source>%1 个测试编号没有保存的结果,没有发送。</source>
-        <translation>%1 selected TestIDs have no stored result; nothing was sent for them.</translation>
-    </message>
-    <message>
         <source>批量上传已取消。</source>
         <translation>The batch upload was cancelled.</translation>
     </message>
@@ -5142,10 +5145,6 @@ Import this line, or skip it?</translation>
     <message>
         <source>已取消,没有导出任何数据</source>
         <translation>Cancelled; nothing was exported</translation>
-    </message>
-    <message>
-        <source>结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
-        <translation>%1 results outcome unknown: they were sent, but no answer of the server came; whether it received them is not known.</translation>
     </message>
     <message>
         <source>已取消,没有写出文件</source>
@@ -5220,6 +5219,34 @@ Import this line, or skip it?</translation>
         <translation>
             <numerusform>Cancelled: %n page printed</numerusform>
             <numerusform>Cancelled: %n pages printed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已送达 %n 条,分部分发送:%1</source>
+        <translation>
+            <numerusform>%n result delivered, sent in parts: %1</numerusform>
+            <numerusform>%n results delivered, sent in parts: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>结果不明 %n 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
+        <translation>
+            <numerusform>%n result outcome unknown: it was sent, but no answer of the server came; whether it received it is not known.</numerusform>
+            <numerusform>%n results outcome unknown: they were sent, but no answer of the server came; whether it received them is not known.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>没有送达 %n 条,请重新选择后再上传。</source>
+        <translation>
+            <numerusform>%n result was not delivered; select it again and upload.</numerusform>
+            <numerusform>%n results were not delivered; select them again and upload.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个测试编号没有保存的结果,没有发送。</source>
+        <translation>
+            <numerusform>%n selected TestID has no stored result; nothing was sent for it.</numerusform>
+            <numerusform>%n selected TestIDs have no stored result; nothing was sent for them.</numerusform>
         </translation>
     </message>
 </context>

@@ -47,14 +47,6 @@
         <translation>, em andamento %1</translation>
     </message>
     <message>
-        <source>批量采集的 %1 条结果:</source>
-        <translation>Os %1 resultados do lote: </translation>
-    </message>
-    <message>
-        <source>批量采集的 %1 条结果(发送尚未结束):</source>
-        <translation>Os %1 resultados do lote (envio ainda não terminado): </translation>
-    </message>
-    <message>
         <source>%1 失败的测试编号: %2</source>
         <translation>%1 falhou para os códigos de teste: %2</translation>
     </message>
@@ -101,6 +93,20 @@
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>批量采集的 %n 条结果:</source>
+        <translation>
+            <numerusform>O %n resultado do lote: </numerusform>
+            <numerusform>Os %n resultados do lote: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>批量采集的 %n 条结果(发送尚未结束):</source>
+        <translation>
+            <numerusform>O %n resultado do lote (envio ainda não terminado): </numerusform>
+            <numerusform>Os %n resultados do lote (envio ainda não terminado): </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4447,14 +4453,6 @@ Importar esta linha ou ignorá-la?</translation>
         <translation>partes %1–%2</translation>
     </message>
     <message>
-        <source>%1 条</source>
-        <translation>%1 resultados</translation>
-    </message>
-    <message>
-        <source>各 %1 条</source>
-        <translation>%1 resultados cada</translation>
-    </message>
-    <message>
         <source>(没有送达)</source>
         <translation>(não entregue)</translation>
     </message>
@@ -4509,6 +4507,20 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>(结果不明)</source>
         <translation>(resultado desconhecido)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条</source>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>各 %n 条</source>
+        <translation>
+            <numerusform>%n resultado cada</numerusform>
+            <numerusform>%n resultados cada</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4600,10 +4612,6 @@ Importar esta linha ou ignorá-la?</translation>
         <translation>Conectando ao banco de dados do servidor...</translation>
     </message>
     <message>
-        <source>数据库服务器%1秒内没有应答</source>
-        <translation>O servidor do banco de dados não respondeu em %1 segundos</translation>
-    </message>
-    <message>
         <source>数据库IP地址</source>
         <translation>Endereço IP do banco de dados</translation>
     </message>
@@ -4670,6 +4678,13 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>远程数据库在回答之前断开了连接,不知道结果是否已写入: %1</source>
         <translation>A conexão com o banco de dados remoto terminou antes da resposta: não se sabe se o resultado foi gravado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>数据库服务器%n秒内没有应答</source>
+        <translation>
+            <numerusform>O servidor do banco de dados não respondeu em %n segundo</numerusform>
+            <numerusform>O servidor do banco de dados não respondeu em %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5104,18 +5119,6 @@ Importar esta linha ou ignorá-la?</translation>
         <translation>Enviando dados, aguarde...</translation>
     </message>
     <message>
-        <source>已送达 %1 条,分部分发送:%2</source>
-        <translation>%1 resultados entregues, enviados em partes: %2</translation>
-    </message>
-    <message>
-        <source>没有送达 %1 条,请重新选择后再上传。</source>
-        <translation>%1 resultados não foram entregues; selecione-os de novo e envie.</translation>
-    </message>
-    <message>
-        <source>%1 个测试编号没有保存的结果,没有发送。</source>
-        <translation>%1 códigos de teste selecionados não têm resultado salvo; nada foi enviado para eles.</translation>
-    </message>
-    <message>
         <source>批量上传已取消。</source>
         <translation>O envio em lote foi cancelado.</translation>
     </message>
@@ -5142,10 +5145,6 @@ Importar esta linha ou ignorá-la?</translation>
     <message>
         <source>已取消,没有导出任何数据</source>
         <translation>Cancelado; nada foi exportado</translation>
-    </message>
-    <message>
-        <source>结果不明 %1 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
-        <translation>%1 resultados com resultado desconhecido: foram enviados, mas a resposta do servidor não veio; não se sabe se os recebeu.</translation>
     </message>
     <message>
         <source>已取消,没有写出文件</source>
@@ -5220,6 +5219,34 @@ Importar esta linha ou ignorá-la?</translation>
         <translation>
             <numerusform>Cancelado: %n página impressa</numerusform>
             <numerusform>Cancelado: %n páginas impressas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已送达 %n 条,分部分发送:%1</source>
+        <translation>
+            <numerusform>%n resultado entregue, enviado em partes: %1</numerusform>
+            <numerusform>%n resultados entregues, enviados em partes: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>结果不明 %n 条:已发出,但没有等到服务器的回答,不知道它是否收到了。</source>
+        <translation>
+            <numerusform>%n resultado com resultado desconhecido: foi enviado, mas a resposta do servidor não veio; não se sabe se o recebeu.</numerusform>
+            <numerusform>%n resultados com resultado desconhecido: foram enviados, mas a resposta do servidor não veio; não se sabe se os recebeu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>没有送达 %n 条,请重新选择后再上传。</source>
+        <translation>
+            <numerusform>%n resultado não foi entregue; selecione-o de novo e envie.</numerusform>
+            <numerusform>%n resultados não foram entregues; selecione-os de novo e envie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个测试编号没有保存的结果,没有发送。</source>
+        <translation>
+            <numerusform>%n código de teste selecionado não tem resultado salvo; nada foi enviado para ele.</numerusform>
+            <numerusform>%n códigos de teste selecionados não têm resultado salvo; nada foi enviado para eles.</numerusform>
         </translation>
     </message>
 </context>
