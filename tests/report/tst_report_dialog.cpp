@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -94,6 +95,27 @@ public:
     }
 };
 
+// The sheets drawn while it lives: the report painter says "绘制底图" as it
+// begins each sheet.
+class SheetDrawCounter
+{
+public:
+    SheetDrawCounter() { s_drawn = 0; s_before = qInstallMessageHandler(&SheetDrawCounter::take); }
+    ~SheetDrawCounter() { qInstallMessageHandler(s_before); }
+    int drawn() const { return s_drawn; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (text.contains(QStringLiteral("绘制底图")))
+            ++s_drawn;
+        if (s_before)
+            s_before(type, context, text);
+    }
+    static inline int s_drawn = 0;
+    static inline QtMessageHandler s_before = nullptr;
+};
+
 class ReportDialog : public QObject
 {
     Q_OBJECT
@@ -123,6 +145,8 @@ private slots:
     void typedTextRefusedByTheDatabase();
     void anAnnouncedChangeRedrawsTheSheet_data();
     void anAnnouncedChangeRedrawsTheSheet();
+    void aPaintDrawsNoSheet_data();
+    void aPaintDrawsNoSheet();
 
 private:
     TempWorkDir *m_dir = nullptr;
@@ -566,6 +590,43 @@ void ReportDialog::anAnnouncedChangeRedrawsTheSheet()
     QVERIFY(reads.first().first().toString().isEmpty());
     reportdlg fresh;
     QCOMPARE(dlg.reportWidget->grab().toImage(), fresh.reportWidget->grab().toImage());
+}
+
+void ReportDialog::aPaintDrawsNoSheet_data()
+{
+    QTest::addColumn<QString>("sheet");
+    for (const char *sheet : {"BCA-M1", "BCA-K1", "BCA-K2", "BCA-K3", "BCA-K4", "BCA-M4", "水分报告"})
+        QTest::newRow(sheet) << QString::fromUtf8(sheet);
+}
+
+// Once drawn, the sheet on the screen is only shown again: a paint, a
+// scroll or an uncovering draws no sheet (drawing one at every paint held
+// the window at each of them).
+void ReportDialog::aPaintDrawsNoSheet()
+{
+    QFETCH(QString, sheet);
+    global::presetSheet = sheet;
+    reportdlg dlg;
+    PaintCounter counter;
+    dlg.reportWidget->installEventFilter(&counter);
+    dlg.resize(700, 500); // smaller than the sheet: it scrolls
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 30000);
+    QCoreApplication::processEvents();
+    SheetDrawCounter draws;
+    const int paintsBefore = counter.paints;
+    for (int i = 0; i < 5; ++i)
+        dlg.reportWidget->repaint();
+    QScrollBar *bar = dlg.scrollArea->verticalScrollBar();
+    for (int step = 1; step <= 4; ++step) {
+        bar->setValue(bar->maximum() * step / 4);
+        dlg.reportWidget->repaint();
+    }
+    QVERIFY(counter.paints >= paintsBefore + 9);
+    // Nine paints: at most the first drawing of the sheet, if it was still
+    // to come, and none for the paints themselves.
+    QVERIFY2(draws.drawn() <= 1, qPrintable(QStringLiteral("%1 sheets drawn in nine paints").arg(draws.drawn())));
 }
 
 QTEST_MAIN(ReportDialog)
