@@ -3,6 +3,7 @@
 // editor and search, the food file export and import, and the weekly menu:
 // its sums, its limit, its prints and its PDF.
 #include "clock.h"
+#include "testpace.h"
 #include "desktopprinters.h"
 #include "pdfwords.h"
 #include "foodadvice.h"
@@ -319,7 +320,7 @@ private slots:
         RecordingNotifier notifier;
         foodAdvice dialog(1, QStringLiteral("P1"));
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, pacedMs(5000)));
         dialog.diagnosisEdit->setFocus();
         QTest::keyClicks(dialog.diagnosisEdit, QStringLiteral("Less salt. "));
         const QString typed = dialog.diagnosisEdit->toPlainText();
@@ -405,13 +406,13 @@ private slots:
         foodAdvice dialog(1, QStringLiteral("P1"));
         dialog.pageTab->setCurrentIndex(1);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, pacedMs(5000)));
         const int last = dialog.foodModel->rowCount() - 1;
         QCOMPARE(last + 1, foodCount());
         const QModelIndex lastFood = dialog.foodModel->index(last, 0);
         QCOMPARE(lastFood.data().toString(), QString());
         dialog.foodView->scrollTo(lastFood);
-        QTRY_COMPARE_WITH_TIMEOUT(lastFood.data().toString(), lastListed, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastFood.data().toString(), lastListed, pacedMs(20000));
         // Picked, it fills the editor.
         dialog.foodView->setCurrentIndex(lastFood);
         QCOMPARE(dialog.nameEdit->text(), lastListed);

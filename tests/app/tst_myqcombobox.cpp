@@ -1,4 +1,5 @@
 #include "myqcombobox.h"
+#include "testpace.h"
 
 #include <QHBoxLayout>
 #include <QWheelEvent>
@@ -21,7 +22,7 @@ void TestMyQComboBox::wheelChangesNothing()
     box->addItems({QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Maybe")});
     box->setCurrentIndex(1);
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(QTest::qWaitForWindowExposed(&page, pacedMs(5000)));
 
     for (int delta : {120, -120, 240, -240}) {
         const QPoint at = box->rect().center();

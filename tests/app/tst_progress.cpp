@@ -1,4 +1,5 @@
 #include "progress.h"
+#include "testpace.h"
 #include "progresspace.h"
 #include "progresstext.h"
 
@@ -143,7 +144,7 @@ void TestProgress::theOperatorsCancelKeepsIt()
     stepProgress(&dialog, 4, 10, QStringLiteral("删除"), QStringLiteral("简体中文"));
     const QString stepLabel = dialog.labelText();
     dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, pacedMs(5000)));
     auto cancel = [&] {
         if (how == QLatin1String("button")) {
             dialog.findChild<QPushButton *>()->click();

@@ -331,7 +331,7 @@ void TestStartup::aPictureTheLastRunLeftIsMadeOnceTheWindowShows()
             QImageReader reader(picture);
             return reader.format() == "jpeg" && !reader.read().isNull();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(whole(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(whole(), pacedMs(30000));
     }
     qInstallMessageHandler(nullptr);
     SecretStore::setInstance(nullptr);

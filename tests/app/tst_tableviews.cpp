@@ -2,6 +2,7 @@
 // previous control, as from every field; the arrows and Ctrl+Tab still move
 // from cell to cell inside it.
 #include "tableviews.h"
+#include "testpace.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ void TestTableViews::keys()
     auto *after = new QPushButton(QStringLiteral("OK"));
     layout->addWidget(after);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, pacedMs(5000)));
 
     table->setFocus(Qt::TabFocusReason);
     table->setCurrentIndex(table->model()->index(1, 1));

@@ -3,6 +3,7 @@
 // announcements (the progress, the end the station decides, a transfer
 // closed while it runs).
 #include "batchdlg.h"
+#include "testpace.h"
 #include "clock.h"
 #include "global.h"
 #include "measurementflow.h"
@@ -196,7 +197,7 @@ void TestBatchDialog::closingEndsTheSwitch()
         if (running)
             dialog.startButton->click();
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, pacedMs(5000)));
         if (how == QLatin1String("close"))
             dialog.close();
         else if (how == QLatin1String("escape"))

@@ -162,7 +162,7 @@ void TestFailedTestIds::shownToolTipFitsTheScreen()
                      + QStringLiteral("数据上传: 失败 - ") + QString(300, QChar(0x5931)));
     window.resize(400, 60);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, pacedMs(5000)));
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(line, &help);
     QWidget *tip = nullptr;

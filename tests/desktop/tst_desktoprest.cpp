@@ -9,6 +9,7 @@
 // advice sheet costs the window thread: a paint shows what was drawn when
 // the sheet last changed, it does not draw the sheet again.
 #include "benchdata.h"
+#include "testpace.h"
 #include "connectconfig.h"
 #include "fakeinstrument.h"
 #include "linkpace.h"
@@ -132,7 +133,7 @@ CpuShare cpuAtRest()
 
 bool waitDrawn(QWidget *window)
 {
-    if (!QTest::qWaitForWindowExposed(window, 60000))
+    if (!QTest::qWaitForWindowExposed(window, pacedMs(60000)))
         return false;
     // Framed and placed by the window manager.
     return QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 60000);
@@ -563,7 +564,7 @@ void TestDesktopRest::aPaintOfASheetShowsWhatWasDrawn()
     // measured in 2020), else an adult; found as the operator finds them.
     main.searchEdit->setText(sheet == QLatin1String("child") ? QStringLiteral("P000069") : QStringLiteral("P000001"));
     main.searchButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(main.personView->model()->rowCount() == 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(main.personView->model()->rowCount() == 1, pacedMs(60000));
     main.personView->selectRow(0);
     emit main.personView->clicked(main.personView->currentIndex());
     QVERIFY(global::personInFocus().any());

@@ -14,6 +14,7 @@
 // click made so far has reached the program).
 
 #include "batchdlg.h"
+#include "testpace.h"
 #include "databasebackup.h"
 #include "e2ekit.h"
 #include "localdatabase.h"
@@ -311,7 +312,7 @@ void TestDesktopStops::stopsAreTaken()
     w.resize(screen.width() / 2, screen.height() - 60);
     w.move(screen.center().x(), screen.top());
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, pacedMs(5000)));
     connectWindow(w, fake, serial, m_case.pictures());
     if (QTest::currentTestFailed())
         return;
@@ -370,7 +371,7 @@ void TestDesktopStops::stopsAreTaken()
     fake.startScenario(FakeInstrument::Scenario::Batch);
     inNextDialog<batchdlg>(w, [&](batchdlg *batch) {
         batch->move(screen.topLeft());
-        QVERIFY(QTest::qWaitForWindowExposed(batch));
+        QVERIFY(QTest::qWaitForWindowExposed(batch, pacedMs(5000)));
         // What the dialog said when it went.
         QObject::connect(batch, &QDialog::finished, batch, [&, batch] { shownAtClose = batch->collectedValue->text(); });
         batch->allButton->setChecked(true);

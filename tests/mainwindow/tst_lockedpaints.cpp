@@ -209,7 +209,7 @@ void TestLockedPaints::reportUnderALock()
         // other program let go and the operator pressed "重新读取".
         QTimer::singleShot(0, dialog, [&, dialog] {
             held = seen(dialog);
-            held.exposed = QTest::qWaitForWindowExposed(dialog);
+            held.exposed = QTest::qWaitForWindowExposed(dialog, pacedMs(5000));
             dialog->repaint();
             dialog->reportWidget->grab();
             release();
@@ -227,7 +227,7 @@ void TestLockedPaints::reportUnderALock()
         global::resultInFocus().setTestID(TestID);
         w->displayData();
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, pacedMs(5000)));
         connect(w, &MainWindow::dialogOpened, this, look);
         lock();
         w->viewReportButton->click();
@@ -235,7 +235,7 @@ void TestLockedPaints::reportUnderALock()
         auto *list = new resultdlg(QString());
         window.reset(list);
         list->show();
-        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QVERIFY(QTest::qWaitForWindowExposed(list, pacedMs(5000)));
         list->tableView->selectRow(0); // the operator's click on the result
         QCOMPARE(list->testIdEdit->text(), TestID);
         connect(list, &resultdlg::reportOpened, this, look);
@@ -320,7 +320,7 @@ void TestLockedPaints::listScrolledUnderALock()
         expected = row == rows - 1 ? Person : QStringLiteral("L%1").arg(rows - row - 1);
     }
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), pacedMs(5000)));
     QCOMPARE(view->model()->rowCount(), rows);
     watch()->reset();
 
@@ -371,7 +371,7 @@ void TestLockedPaints::listSortedUnderALock()
     QVERIFY(QSqlDatabase::database().commit());
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, pacedMs(5000)));
     // Each time the program tells of a wait: whether the pointer showed it.
     int told = 0, toldWithoutPointer = 0;
     connect(&storage::LockWait::instance(), &storage::LockWait::waiting, this, [&] {
@@ -385,7 +385,7 @@ void TestLockedPaints::listSortedUnderALock()
         auto *dialog = qobject_cast<resultdlg *>(opened);
         QVERIFY(dialog);
         QTimer::singleShot(0, dialog, [&, dialog] {
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog, pacedMs(5000)));
             QTableView *view = dialog->tableView;
             QCOMPARE(view->model()->rowCount(), rows);
             // The list keeps painting (as a window under others does, or
@@ -405,20 +405,20 @@ void TestLockedPaints::listSortedUnderALock()
             QSignalSpy finished(dialog->model, &storage::ResultListModel::sortFinished);
             watch()->reset();
             view->sortByColumn(3, Qt::AscendingOrder); // the name
-            QVERIFY(finished.wait(20000) || !finished.isEmpty());
+            QVERIFY(finished.wait(pacedMs(20000)) || !finished.isEmpty());
             // Paints go on while the database is held.
             const int paintsBefore = watch()->paints;
-            QTRY_VERIFY_WITH_TIMEOUT(watch()->paints > paintsBefore + 3, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(watch()->paints > paintsBefore + 3, pacedMs(20000));
             QVERIFY2(watch()->statementsInPaints == 0, qPrintable(paintsSeen()));
             release();
             // Once free, the same click sorts; the rows in sight are the
             // stored ones.
             if (!finished.first().first().toBool())
                 view->sortByColumn(3, Qt::AscendingOrder);
-            QTRY_COMPARE_WITH_TIMEOUT(dialog->model->rows().orderColumn, QStringLiteral("Name"), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(dialog->model->rows().orderColumn, QStringLiteral("Name"), pacedMs(20000));
             const QModelIndex first = view->model()->index(0, 3);
             QTRY_VERIFY_WITH_TIMEOUT(!first.data().toString().isEmpty() && first.data().toString() != waitingRow,
-                                     20000);
+                                     pacedMs(20000));
             painter->stop();
             sorted = true;
             dialog->reject();
@@ -433,7 +433,7 @@ void TestLockedPaints::listSortedUnderALock()
         QVERIFY2(told > 0, "the window's own wait for the database was never told");
     QCOMPARE(toldWithoutPointer, 0);
     // Plain again once every wait is over.
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), pacedMs(20000));
 }
 
 int main(int argc, char **argv)

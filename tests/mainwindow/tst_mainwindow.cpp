@@ -611,7 +611,7 @@ void TestMainWindow::waitLineKeepsTheWindowOnItsScreen()
     windowfit::setFreeArea(QSize(1920, 1040));
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, pacedMs(5000)));
     w.resize(windowfit::neededSize(&w));
     QCoreApplication::processEvents();
     const QSize room = w.size();
@@ -1588,7 +1588,7 @@ void TestMainWindow::f1OpensTheHelp()
         QTimer::singleShot(0, dialog, &QDialog::reject);
     });
     w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(QTest::qWaitForWindowActive(&w, pacedMs(5000)));
     QTest::keyClick(&w, Qt::Key_F1);
     QCOMPARE(opened, QStringList{"使用说明"});
 }
@@ -1788,7 +1788,7 @@ void TestMainWindow::destinationLineKeepsToOneLine()
 {
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, pacedMs(5000)));
     const QSize before = w.size();
     const int lineTop = w.destinationLabel->geometry().top();
     QVERIFY(w.destinationLabel->isHidden());

@@ -357,7 +357,7 @@ void TestResultDlg::lastRowAndAChoiceAcrossPages()
     resultdlg dialog{QString()};
     dialog.progressIntervalMs = 0;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, pacedMs(5000)));
     QCOMPARE(dialog.model->rowCount(), stored);
     const QStringList all = listed(dialog); // read through every page, some twice
     QStringList newestFirst;
@@ -534,7 +534,7 @@ void TestResultDlg::exportUnderWayAnswersWhileTheDatabaseIsHeld()
     files.answers = QStringList{fileName};
     resultdlg dialog{QString()};
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, pacedMs(5000)));
     QVERIFY(sortBy(dialog, 3, Qt::AscendingOrder));
     dialog.selectAllButton->click();
     listed(dialog); // the rows in sight read before the database is held
@@ -569,7 +569,7 @@ void TestResultDlg::sortUnderWayShowsItselfAndCancels()
     storeMany(5);
     resultdlg dialog{QString()};
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, pacedMs(5000)));
     const QStringList before = listed(dialog);
     QHeaderView *header = dialog.tableView->horizontalHeader();
     // Another program writing: every reader waits for it.
@@ -822,7 +822,7 @@ void TestResultDlg::sortedListShowsTheRowsInSight()
     storeMany(5 * storage::ResultListModel::pageRows);
     resultdlg dialog{QString()};
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, pacedMs(5000)));
     const int far = 3 * storage::ResultListModel::pageRows + 10;
     dialog.tableView->scrollTo(dialog.model->index(far, 1), QAbstractItemView::PositionAtTop);
     QVERIFY(!shown(dialog.model->index(far, 1)).isEmpty());

@@ -223,7 +223,7 @@ void ReportDialog::layout()
     const QString pictures = qEnvironmentVariable("QX_REPORT_PICTURES");
     if (!pictures.isEmpty()) {
         dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg, pacedMs(5000)));
         QVERIFY(dlg.grab().save(QDir(pictures).filePath(QStringLiteral("report-dialog.png")), "PNG"));
     }
 }
@@ -470,7 +470,7 @@ void ReportDialog::closingWithTypedText()
     const QString doctorBefore = storedValue("Doctor");
     reportdlg dlg;
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, pacedMs(5000)));
     QLineEdit *doctor = dlg.doctorEdit;
     QPlainTextEdit *diagnosis = dlg.diagnosisEdit;
     QWidget *typedIn = typedInto == QLatin1String("doctor") ? static_cast<QWidget *>(doctor) : diagnosis;
@@ -511,7 +511,7 @@ void ReportDialog::typedTextRefusedByTheDatabase()
     const QString before = storedValue("Diagnosis");
     reportdlg dlg;
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, pacedMs(5000)));
     dlg.diagnosisEdit->setFocus();
     QTest::keyClicks(dlg.diagnosisEdit, QStringLiteral("Keep training. "));
     QSqlQuery refuse;
@@ -541,7 +541,7 @@ void ReportDialog::savedDiagnosisRedrawsTheSheet()
     PaintCounter counter;
     dlg.reportWidget->installEventFilter(&counter);
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, pacedMs(5000)));
     QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, pacedMs(30000));
     QCoreApplication::processEvents();
     const int before = counter.paints;
@@ -570,8 +570,8 @@ void ReportDialog::anAnnouncedChangeRedrawsTheSheet()
     PaintCounter counter;
     dlg.reportWidget->installEventFilter(&counter);
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 30000);
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, pacedMs(5000)));
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, pacedMs(30000));
     QCoreApplication::processEvents();
     QSignalSpy reads(dlg.reportWidget, &PaintArea::sheetRead);
     const int before = counter.paints;
@@ -585,7 +585,7 @@ void ReportDialog::anAnnouncedChangeRedrawsTheSheet()
     } else {
         QVERIFY(settingsstore::saveFontSize(QStringLiteral("16")));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > before, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > before, pacedMs(30000));
     QCOMPARE(reads.size(), 1);
     QVERIFY(reads.first().first().toString().isEmpty());
     reportdlg fresh;
@@ -611,8 +611,8 @@ void ReportDialog::aPaintDrawsNoSheet()
     dlg.reportWidget->installEventFilter(&counter);
     dlg.resize(700, 500); // smaller than the sheet: it scrolls
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 30000);
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, pacedMs(5000)));
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, pacedMs(30000));
     QCoreApplication::processEvents();
     SheetDrawCounter draws;
     const int paintsBefore = counter.paints;

@@ -2,6 +2,7 @@
 // background, with which values, and what the shared state holds after.
 
 #include "clock.h"
+#include "testpace.h"
 #include "global.h"
 #include "paintarea.h"
 #include "reportfixture.h"
@@ -167,7 +168,7 @@ void ReportDispatch::chartViewAndPictures()
     view.setTestID(teen);
     view.setSheet(QStringLiteral("linechart")); // as the chart window opens it
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, pacedMs(5000)));
     const QImage shown = view.grab().toImage();
     QVERIFY(!viewCalls.isEmpty());
     QCOMPARE(viewCalls.last().sheet, Sheet::LineChart);
@@ -269,10 +270,10 @@ void ReportDispatch::pounds()
     // SI after BS on the same widget must not keep the pounds of before:
     // the units saved in the settings, the sheet is drawn again in them.
     QVERIFY(settingsstore::saveMeasure(QStringLiteral("BS")));
-    QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, pacedMs(30000));
     QCOMPARE(calls.last().weightLb, 154.322);
     QVERIFY(settingsstore::saveMeasure(measure));
-    QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 3, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 3, pacedMs(30000));
     area.grab();
     QCOMPARE(calls.size(), 3); // a paint draws nothing
     QCOMPARE(calls.last().weightLb, weightLb);

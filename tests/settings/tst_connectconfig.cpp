@@ -556,7 +556,7 @@ void TestConnectConfig::combosIgnoreTheWheelAndHaveAParent()
 {
     connectconfig dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, pacedMs(5000)));
     const QList<QComboBox *> combos = dialog.findChildren<QComboBox *>();
     QVERIFY(combos.size() >= 13);
     for (QComboBox *combo : combos) {
@@ -1127,7 +1127,7 @@ void TestConnectConfig::modeButtonsCloseTheDialogOnlyWhenStored()
 {
     connectconfig dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, pacedMs(5000)));
     dialog.dbModeSureButton->click();
     QVERIFY(!dialog.isVisible());
 
@@ -1473,7 +1473,7 @@ void TestConnectConfig::escapeClosesTheDialog()
     connectconfig dialog;
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, pacedMs(5000)));
     QWidget *target = nullptr;
     if (focus == QLatin1String("ipEdit"))
         target = dialog.ipEdit;

@@ -232,12 +232,12 @@ void TestLockedActions::eachActionUnderALock()
     if (action.contains(QLatin1String("the data list")) || action.contains(QLatin1String("row shown"))) {
         dataList = std::make_unique<resultdlg>(QString());
         dataList->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dataList.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(dataList.get(), pacedMs(5000)));
     }
     if (action.contains(QLatin1String("person list")) || action.contains(QLatin1String("person shown"))) {
         personList = std::make_unique<userdlg>();
         personList->show();
-        QVERIFY(QTest::qWaitForWindowExposed(personList.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(personList.get(), pacedMs(5000)));
     }
     if (action == QLatin1String("import results")) {
         // Two results of another site, in the program's own file.
