@@ -249,17 +249,6 @@ QVector<const char *> sharedWith(const QString &sheetTab)
     return shared;
 }
 
-ShownMove shownMove(const QVariant &stored)
-{
-    bool number = false;
-    const double value = stored.toDouble(&number);
-    if (!number || !std::isfinite(value))
-        return {0, stored.isNull()};
-    const double within = qBound(double(moveMinimum), value, double(moveMaximum));
-    const int shown = int(std::trunc(within));
-    return {shown, shown == value};
-}
-
 QString shownSwitch(const QVariant &stored)
 {
     return QString::fromLatin1(switchIsOn(stored) ? flagYes : flagNo);

@@ -1,8 +1,12 @@
 #include "positionset.h"
 
+#include "positioneditor.h"
+
 #include "wholenumbers.h"
 
 #include <QVariant>
+
+#include <cmath>
 
 namespace formprint {
 
@@ -180,12 +184,26 @@ QPoint PositionSet::itemPoint(const QString &prefix, ThmoveCount th, double dx, 
     return point(number(prefix + QLatin1Char('X')) + dx, number(prefix + QLatin1Char('Y')) + dy, th);
 }
 
+// Kept here, beside the forms that print by it; the editor shows by it too.
+ShownMove shownMove(const QVariant &stored)
+{
+    bool number = false;
+    const double value = stored.toDouble(&number);
+    if (!number || !std::isfinite(value))
+        return {0, stored.isNull()};
+    const double within = qBound(double(moveMinimum), value, double(moveMaximum));
+    const int shown = int(std::trunc(within));
+    return {shown, shown == value};
+}
+
 PositionSet positionSetFromRow(const QSqlRecord &row)
 {
     PositionSet set;
-    set.Xmove = row.value(QStringLiteral("Xmove")).toDouble();
-    set.Ymove = row.value(QStringLiteral("Ymove")).toDouble();
-    set.thmove = row.value(QStringLiteral("thmove")).toDouble();
+    // The moves as 套打位置调整 shows them (a whole number within its range):
+    // a form prints what the editor shows, a stored 900 as the 500 shown.
+    set.Xmove = shownMove(row.value(QStringLiteral("Xmove"))).value;
+    set.Ymove = shownMove(row.value(QStringLiteral("Ymove"))).value;
+    set.thmove = shownMove(row.value(QStringLiteral("thmove"))).value;
     for (const QString &c : PositionSet::flagColumns())
         set.setFlag(c, row.value(c).toString());
     for (const QString &c : PositionSet::numberColumns())

@@ -625,6 +625,13 @@ void FormPositionEditor::storedMovesOutOfRange()
     for (const char *part : {"“向右移动”值“900”", "“向下移动”值“-800”", "“顺时针移动”值“2.5”", "显示为500"})
         QVERIFY2(k1->moveNote->text().contains(QString::fromUtf8(part)), qPrintable(k1->moveNote->text()));
     QVERIFY(content(dialog, 0)->moveNote->isHidden());
+    // The forms print the moves as shown, before a save as after it.
+    const auto printed = [] {
+        QSqlQuery q(QStringLiteral("SELECT * FROM Print WHERE id = 1"));
+        const formprint::PositionSet set = formprint::positionSetFromRow(q.next() ? q.record() : QSqlRecord());
+        return QStringLiteral("%1 %2 %3").arg(set.Xmove).arg(set.Ymove).arg(set.thmove);
+    };
+    QCOMPARE(printed(), QStringLiteral("500 -500 2"));
     // A box takes nothing beyond the range.
     k1->moveBox(QStringLiteral("Ymove"))->setValue(-501);
     QCOMPARE(k1->moveBox(QStringLiteral("Ymove"))->value(), -500);
@@ -636,6 +643,7 @@ void FormPositionEditor::storedMovesOutOfRange()
     QCOMPARE(cell(1, QStringLiteral("Ymove")).toInt(), -500);
     QCOMPARE(cell(1, QStringLiteral("thmove")).toString(), QStringLiteral("2"));
     QVERIFY(k1->moveNote->isHidden());
+    QCOMPARE(printed(), QStringLiteral("500 -500 2"));
 }
 
 void FormPositionEditor::savingRefusesValuesOutOfRange_data()
