@@ -58,9 +58,12 @@ constexpr double kSignLimitMs = 100;
 // beside the same reads (CPU; in milliseconds it moved with the machine's
 // load, 11 ms calm and 22 ms at load 20 for the same dialog), the memory.
 // The reads are timed over 25 ms of repeats (a read of 40 persons takes a
-// fraction of a millisecond).
-const SizedLimit kDialogRatioLimit{{1000, 22}, {200000, 8}};
-const SizedLimit kDialogCpuRatioLimit{{1000, 22}, {200000, 8}};
+// fraction of a millisecond). The dialog's rows, like the main window's,
+// are read after the paint that shows them waiting: at 1,000 persons that
+// turn of the event loop is most of the refresh (about 30 times the reads,
+// a few milliseconds).
+const SizedLimit kDialogRatioLimit{{1000, 60}, {200000, 8}};
+const SizedLimit kDialogCpuRatioLimit{{1000, 60}, {200000, 8}};
 const SizedLimit kWindowRatioLimit{{1000, 210}, {200000, 10}};
 const SizedLimit kWindowCpuRatioLimit{{1000, 210}, {200000, 10}};
 const SizedLimit kDialogOpenedCpuLimit{{1000, 240}, {200000, 23}};
