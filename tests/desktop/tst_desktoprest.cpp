@@ -64,9 +64,10 @@ constexpr int kFoodCopies = 2300; // of the 87 shipped foods: 200,100 foods
 // A window at rest takes at most this share of one core, the whole process
 // and its window thread alike. A calm run of every window and tab of the
 // program as it starts measured at most 1.5 % (a text cursor blinking in a
-// field of the window that has the keyboard, the window just opened); the
-// fault this guards took 84-93 % (the diet plan's menu tab).
-constexpr double kRestLimit = 0.02;
+// field of the window that has the keyboard, the window just opened), and
+// 2.3 % beside a whole test run on the same cores (each blink's paint costs
+// more there); the fault this guards took 84-93 % (the diet plan's menu tab).
+constexpr double kRestLimit = 0.05;
 // Rest is measured over this long, once a slice of half a second was under
 // the limit (the window's own looks after it shows are over), at most
 // kSettleBoundMs after it showed.
